@@ -1,5 +1,5 @@
 // The VESKARO desktop program.
-#include "ui/vskapplication.h"
+#include "ui/shell/vskapplication.h"
 
 int main(int argc, char** argv) {
   return vsk::RunDesktopProgram(argc, argv);

@@ -20,12 +20,12 @@
 #include "output/vsktablecontent.h"
 #include "qtscriptedui.h"
 #include "support/testfiles.h"
-#include "ui/vskapplication.h"
-#include "ui/vskdialogs.h"
-#include "ui/vskmain.h"
-#include "ui/vskpmclimate.h"
-#include "ui/vskrecent.h"
-#include "ui/vsktablemodel.h"
+#include "ui/shell/vskapplication.h"
+#include "ui/dialogs/vskdialogs.h"
+#include "ui/shell/vskmain.h"
+#include "ui/windows/climate/vskpmclimate.h"
+#include "ui/shell/vskrecent.h"
+#include "ui/base/vsktablemodel.h"
 
 using namespace vsk;
 using vsk::test::QtScriptedUi;

@@ -1,4 +1,4 @@
-#include "ui/vsktablemodel.h"
+#include "ui/base/vsktablemodel.h"
 
 #include <QApplication>
 #include <QFont>
@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QRegularExpressionValidator>
 
-#include "ui/vskqtext.h"
+#include "ui/base/vskqtext.h"
 
 namespace vsk {
 

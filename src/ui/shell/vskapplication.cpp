@@ -1,4 +1,4 @@
-#include "ui/vskapplication.h"
+#include "ui/shell/vskapplication.h"
 
 #include <QScreen>
 #include <QSplashScreen>
@@ -11,10 +11,10 @@
 #include "core/vskmessages.h"
 #include "core/vskui.h"
 #include "core/vskworkspace.h"
-#include "ui/vskdialogs.h"
-#include "ui/vskmain.h"
-#include "ui/vskqtext.h"
-#include "ui/vskqtui.h"
+#include "ui/dialogs/vskdialogs.h"
+#include "ui/shell/vskmain.h"
+#include "ui/base/vskqtext.h"
+#include "ui/base/vskqtui.h"
 
 namespace vsk {
 

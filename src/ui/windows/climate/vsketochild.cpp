@@ -1,4 +1,4 @@
-#include "ui/vsketochild.h"
+#include "ui/windows/climate/vsketochild.h"
 
 #include "climate/vskETocalc.h"
 #include "climate/vskclimatefile.h"
@@ -7,8 +7,8 @@
 #include "core/vskworkspace.h"
 #include "output/vskclimateedit.h"
 #include "output/vskclimatetable.h"
-#include "ui/vskmain.h"
-#include "ui/vskqtext.h"
+#include "ui/shell/vskmain.h"
+#include "ui/base/vskqtext.h"
 
 namespace vsk {
 

@@ -1,9 +1,9 @@
-#include "ui/vskdatachild.h"
+#include "ui/base/vskdatachild.h"
 
 #include <QCloseEvent>
 
 #include "core/vskworkspace.h"
-#include "ui/vskmain.h"
+#include "ui/shell/vskmain.h"
 
 namespace vsk {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/vskdatachild.h"
+#include "ui/base/vskdatachild.h"
 
 namespace vsk {
 

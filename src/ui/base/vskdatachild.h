@@ -7,7 +7,7 @@
 
 #include "core/vsksessionstate.h"
 #include "core/vskui.h"
-#include "ui/vskchild.h"
+#include "ui/base/vskchild.h"
 
 namespace vsk {
 

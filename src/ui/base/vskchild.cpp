@@ -1,11 +1,11 @@
-#include "ui/vskchild.h"
+#include "ui/base/vskchild.h"
 
 #include <QEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QWindowStateChangeEvent>
 
-#include "ui/vskmain.h"
+#include "ui/shell/vskmain.h"
 
 namespace vsk {
 

@@ -1,4 +1,4 @@
-#include "ui/vskpmclimate.h"
+#include "ui/windows/climate/vskpmclimate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,9 +15,9 @@
 #include "core/vskglobal.h"
 #include "core/vskworkspace.h"
 #include "output/vskclimatetable.h"
-#include "ui/vskmain.h"
-#include "ui/vskqtext.h"
-#include "ui/vsktablemodel.h"
+#include "ui/shell/vskmain.h"
+#include "ui/base/vskqtext.h"
+#include "ui/base/vsktablemodel.h"
 
 namespace vsk {
 

@@ -1,4 +1,4 @@
-#include "ui/vskmain.h"
+#include "ui/shell/vskmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,12 +22,12 @@
 #include "core/vskglobal.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
-#include "ui/vskapplication.h"
-#include "ui/vskdatachild.h"
-#include "ui/vskdialogs.h"
-#include "ui/vskgraphchild.h"
-#include "ui/vskpmclimate.h"
-#include "ui/vskqtext.h"
+#include "ui/shell/vskapplication.h"
+#include "ui/base/vskdatachild.h"
+#include "ui/dialogs/vskdialogs.h"
+#include "ui/base/vskgraphchild.h"
+#include "ui/windows/climate/vskpmclimate.h"
+#include "ui/base/vskqtext.h"
 
 namespace vsk {
 

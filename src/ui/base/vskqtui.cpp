@@ -1,4 +1,4 @@
-#include "ui/vskqtui.h"
+#include "ui/base/vskqtui.h"
 
 #include <QApplication>
 #include <QFileDialog>

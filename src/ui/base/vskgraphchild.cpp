@@ -1,11 +1,11 @@
-#include "ui/vskgraphchild.h"
+#include "ui/base/vskgraphchild.h"
 
 #include <QCloseEvent>
 
 #include "core/vskglobal.h"
 #include "core/vsksession.h"
 #include "core/vskworkspace.h"
-#include "ui/vskmain.h"
+#include "ui/shell/vskmain.h"
 
 namespace vsk {
 

@@ -10,8 +10,8 @@
 
 #include "core/vsksession.h"
 #include "core/vsksessionstate.h"
-#include "ui/vskchild.h"
-#include "ui/vskrecent.h"
+#include "ui/base/vskchild.h"
+#include "ui/shell/vskrecent.h"
 
 class QAction;
 class QLabel;

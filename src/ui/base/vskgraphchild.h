@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ui/vskchild.h"
-#include "ui/vskdatachild.h"
+#include "ui/base/vskchild.h"
+#include "ui/base/vskdatachild.h"
 
 namespace vsk {
 

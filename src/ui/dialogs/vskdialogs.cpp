@@ -1,4 +1,4 @@
-#include "ui/vskdialogs.h"
+#include "ui/dialogs/vskdialogs.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,8 +13,8 @@
 
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
-#include "ui/vskqtext.h"
-#include "ui/vskqtui.h"
+#include "ui/base/vskqtext.h"
+#include "ui/base/vskqtui.h"
 
 namespace vsk {
 

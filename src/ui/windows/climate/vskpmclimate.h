@@ -5,7 +5,7 @@
 #pragma once
 
 #include "output/vskclimateedit.h"
-#include "ui/vsketochild.h"
+#include "ui/windows/climate/vsketochild.h"
 
 class QComboBox;
 class QLabel;
