@@ -76,13 +76,13 @@ void SessionState::TakeSnapshot() {
   SessionChanged = 2;
 }
 
-void SessionState::UpdateSessionChanged() {
+void SessionState::UpdateSessionChanged(bool plantingShown) {
   const auto now = CurrentSnapshot();
   for (int i = 0; i < 7; ++i) {
     if (i == 4) continue;  // the planting date is compared as a date below
     if (now[static_cast<size_t>(i)] != SessionSnapshot[static_cast<size_t>(i)]) SessionChanged = 1;
   }
-  if (PlantingDate != SavedPlantingDate) SessionChanged = 1;
+  if (plantingShown && PlantingDate != SavedPlantingDate) SessionChanged = 1;
 }
 
 }  // namespace vsk

@@ -62,8 +62,9 @@ struct SessionState {
   // A session file was saved or opened.
   void TakeSnapshot();
   // The periodic status update: marks the session changed when a name or the planting
-  // date differs from the snapshot. Never sets it back.
-  void UpdateSessionChanged();
+  // date differs from the snapshot. Never sets it back. The planting date counts only while
+  // it is shown (`plantingShown`: a crop window is open).
+  void UpdateSessionChanged(bool plantingShown = true);
   // The six current file names and the planting date in snapshot order.
   std::array<std::string, 7> CurrentSnapshot() const;
 };

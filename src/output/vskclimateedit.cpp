@@ -272,6 +272,13 @@ bool ClimateCellEdited(Workspace& ws, int window, int tab, int row, int column,
   return true;
 }
 
+void ClimatePasteFinished(Workspace& ws, int window) {
+  if (window != kClimateMonthWindow) return;
+  for (int column = 1; column <= 5; ++column)
+    if (const auto cell = ClimateCellAt(ws, window, 1, 2, column))
+      Recalculate(ws, window, *cell, true);
+}
+
 bool ClimateCellEstimable(const Workspace& ws, int window, int tab, int row, int column) {
   if (ws.options.estimateall) return false;
   const auto cell = ClimateCellAt(ws, window, tab, row, column);

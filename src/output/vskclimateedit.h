@@ -49,6 +49,10 @@ void ClimateFieldRange(const Workspace& ws, ClimateField field, double& min, dou
 bool ClimateCellEdited(Workspace& ws, int window, int tab, int row, int column,
                        std::string_view text, std::string_view remembered, bool fromPaste = false);
 
+// After a pasted block went through ClimateCellEdited: the monthly window recomputes its
+// months once, as after a typed edit of each input column of January.
+void ClimatePasteFinished(Workspace& ws, int window);
+
 // The Estimate command (F6) is offered for the cell: an estimable column (Humidity, Wind,
 // Sun with minimum and maximum temperatures; Wind only with a mean temperature) of a period
 // row, and estimateall off.

@@ -1,5 +1,6 @@
 #include "ui/base/vskchild.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -19,15 +20,18 @@ Tvskchildform::~Tvskchildform() {
   main_.UnregisterWindow(this);
 }
 
-void Tvskchildform::FormDeactivate() {
-  main_.DisableToolButtons();
-}
-
 void Tvskchildform::FormActivate() {}
-void Tvskchildform::Refresh() {}
-void Tvskchildform::ChartPreview() {}
-void Tvskchildform::CopyAsBitmap() {}
-void Tvskchildform::CopyAsMetafile() {}
+void Tvskchildform::FormDeactivate() {}
+
+void Tvskchildform::closeEvent(QCloseEvent* event) {
+  if (!MayClose()) {
+    event->ignore();
+    return;
+  }
+  Closed();
+  main_.UnregisterWindow(this);
+  QMdiSubWindow::closeEvent(event);
+}
 
 void Tvskchildform::Centre() {
   int left = static_cast<int>((main_.width() - main_.ModulePanelWidth() - width()) * 0.5) - 1;

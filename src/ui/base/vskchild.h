@@ -1,5 +1,5 @@
-// Tvskchildform: the base of every window inside the main window. It fixes the operations
-// the main window calls, the activation protocol and the placement of child windows.
+// Tvskchildform: the base of every window inside the main window: its registry slot, the
+// activation hooks, the one close protocol, and the placement of child windows.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -7,6 +7,7 @@
 namespace vsk {
 
 struct Workspace;
+class SheetTable;
 class TMainForm;
 
 // One registry slot per child-window class.
@@ -56,13 +57,14 @@ class Tvskchildform : public QMdiSubWindow {
 
   WindowSlot Slot() const { return slot_; }
 
-  // Virtual operations in their fixed order.
-  virtual void FormDeactivate();
+  // The window becomes the active child, or stops being it. The main window then sets its
+  // commands from the window's registry row; the hooks do what is the window's own.
   virtual void FormActivate();
-  virtual void Refresh();
-  virtual void ChartPreview();
-  virtual void CopyAsBitmap();
-  virtual void CopyAsMetafile();
+  virtual void FormDeactivate();
+  // Shows the window's data again from the records.
+  virtual void Refresh() = 0;
+  // The table the Edit menu's table commands act on; nullptr for a window without one.
+  virtual SheetTable* FocusedTable() const { return nullptr; }
 
   // Left and top placement in the frame, from the design size.
   void Centre();
@@ -73,6 +75,12 @@ class Tvskchildform : public QMdiSubWindow {
   int DesignHeight = 0;
 
  protected:
+  // The close protocol: a window closes when MayClose agrees; Closed then lets it release
+  // what it holds before the registry forgets it and it is destroyed.
+  virtual bool MayClose() { return true; }
+  virtual void Closed() {}
+
+  void closeEvent(QCloseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
 

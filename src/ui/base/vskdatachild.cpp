@@ -1,76 +1,58 @@
 #include "ui/base/vskdatachild.h"
 
-#include <QCloseEvent>
-
 #include "core/vskworkspace.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
+
+namespace {
+
+Msg SaveQuestionOf(DataKind kind) {
+  switch (kind) {
+    case DataKind::Climate:
+      return Msg::SaveClimateQuestion;
+    case DataKind::Rain:
+      return Msg::SaveRainQuestion;
+    case DataKind::Crop:
+      return Msg::SaveCropQuestion;
+    case DataKind::Soil:
+      return Msg::SaveSoilQuestion;
+    case DataKind::Pattern:
+      return Msg::PatSaveChanges;
+    case DataKind::Schedule:
+      return Msg::SchedSaveQuestion;
+  }
+  return Msg::SaveClimateQuestion;
+}
+
+}  // namespace
 
 TDataForm::TDataForm(TMainForm& main, WindowSlot slot, DataKind kind)
     : Tvskchildform(main, slot), kind_(kind) {}
 
 void TDataForm::FormDeactivate() {
   Commit();
-  Tvskchildform::FormDeactivate();
-}
-
-void TDataForm::FormActivate() {
-  Tvskchildform::FormActivate();
-  main_.SetFileButtons(true);
-}
-
-void TDataForm::FormClose(CloseAction& action) {
-  action = CloseAction::Free;
-}
-
-void TDataForm::FormCloseQuery(bool& canClose) {
-  Commit();
-  if (canClose) canClose = SaveQuestion();
-  ws_.session.CloseCancelled = !canClose;
 }
 
 bool TDataForm::SaveQuestion() {
-  return false;
+  if (ws_.session.StatusOf(kind_) != dsChanged) return true;
+  main_.BringToFront(this);
+  return main_.AskSaveChanges(ws_.text(SaveQuestionOf(kind_)));
 }
 
-bool TDataForm::ReadFile(const std::string&) {
-  return false;
+std::string TDataForm::FileName() const {
+  return ws_.session.File(kind_);
 }
 
-void TDataForm::WriteFile(const std::string&, bool& success) {
-  success = false;
+bool TDataForm::MayClose() {
+  Commit();
+  const bool may = SaveQuestion();
+  ws_.session.CloseCancelled = !may;
+  return may;
 }
 
-void TDataForm::NewData() {}
-void TDataForm::PrepareOpenDialog(FileDialogRequest&) {}
-void TDataForm::PrepareSaveDialog(FileDialogRequest&) {}
-
-void TDataForm::FileName(std::string& name) {
-  name = ws_.session.File(kind_);
-}
-
-bool TDataForm::HasChanges() {
-  return false;
-}
-
-void TDataForm::Commit() {}
-
-void TDataForm::closeEvent(QCloseEvent* event) {
-  bool canClose = true;
-  FormCloseQuery(canClose);
-  if (!canClose) {
-    event->ignore();
-    return;
-  }
-  CloseAction action = CloseAction::Free;
-  FormClose(action);
-  if (action == CloseAction::None) {
-    event->ignore();
-    return;
-  }
-  main_.UnregisterWindow(this);
-  QMdiSubWindow::closeEvent(event);
+void TDataForm::Closed() {
+  if (ws_.session.KeepDataOnClose) DiscardData();
 }
 
 }  // namespace vsk

@@ -1,6 +1,6 @@
 // TDataForm: the base of windows that own a data set kept in a file (input windows, schedule
-// windows, the cropping pattern window): save question, read, write, new data, dialogs,
-// file name, unsaved changes, commit, and the close protocol.
+// windows, the cropping pattern window): the save question, read, write, new data, the file
+// dialogs, commit, and the data side of the close protocol.
 #pragma once
 
 #include <string>
@@ -11,8 +11,6 @@
 
 namespace vsk {
 
-enum class CloseAction { None, Hide, Free, Minimize };
-
 class TDataForm : public Tvskchildform {
   Q_OBJECT
  public:
@@ -20,24 +18,35 @@ class TDataForm : public Tvskchildform {
 
   DataKind Kind() const { return kind_; }
 
+  // Leaving the window stores the edit in progress.
   void FormDeactivate() override;
-  void FormActivate() override;
 
-  // Further virtual operations in their fixed order.
-  virtual void FormClose(CloseAction& action);
-  virtual void FormCloseQuery(bool& canClose);
-  virtual bool SaveQuestion();
-  virtual bool ReadFile(const std::string& path);
-  virtual void WriteFile(const std::string& path, bool& success);
-  virtual void NewData();
-  virtual void PrepareOpenDialog(FileDialogRequest& dialog);
-  virtual void PrepareSaveDialog(FileDialogRequest& dialog);
-  virtual void FileName(std::string& name);
-  virtual bool HasChanges();
-  virtual void Commit();
+  // True when the caller may go on: nothing unsaved, or the user saved or declined. Asks the
+  // kind's question only when its data changed.
+  bool SaveQuestion();
+  // The current file name of the kind ("untitled" when never saved).
+  std::string FileName() const;
+
+  // Reads a file of the kind into the records; true on success (the reader shows its own
+  // message otherwise).
+  virtual bool ReadFile(const std::string& path) = 0;
+  // Writes the data to a file; true when written (name and status then follow the file).
+  virtual bool WriteFile(const std::string& path) = 0;
+  // Replaces the data by an empty, "untitled" data set.
+  virtual void NewData() = 0;
+  // The open and save dialogs of the kind: filter, folder, title, proposed name.
+  virtual FileDialogRequest OpenDialog() const = 0;
+  virtual FileDialogRequest SaveDialog() const = 0;
+  // Stores the edit in progress.
+  virtual void Commit() = 0;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  // Asks the save question when the data changed; a refusal sets CloseCancelled.
+  bool MayClose() override;
+  // The data go with the window unless a file is being opened in its place.
+  void Closed() override;
+  // Resets the kind's data to none.
+  virtual void DiscardData() = 0;
 
  private:
   DataKind kind_;

@@ -1,7 +1,5 @@
 #include "ui/base/vskgraphchild.h"
 
-#include <QCloseEvent>
-
 #include "core/vskglobal.h"
 #include "core/vsksession.h"
 #include "core/vskworkspace.h"
@@ -10,17 +8,6 @@
 namespace vsk {
 
 TGraphForm::TGraphForm(TMainForm& main, WindowSlot slot) : Tvskchildform(main, slot) {}
-
-void TGraphForm::FormDeactivate() {
-  Tvskchildform::FormDeactivate();
-}
-
-void TGraphForm::FormClose(CloseAction& action) {
-  action = CloseAction::Free;
-}
-
-void TGraphForm::SaveAsBitmap(const std::string&) {}
-void TGraphForm::SaveAsMetafile(const std::string&) {}
 
 bool TGraphForm::PictureFileDialog() {
   FileDialogRequest request;
@@ -32,22 +19,8 @@ bool TGraphForm::PictureFileDialog() {
   if (!chosen) return false;
   const std::string& path = *chosen;
   ws_.session.Current(FolderKind::Reports) = FileFolder(path);
-  if (UpperCase(FileExtension(path)) == ".EMF")
-    SaveAsMetafile(path);
-  else
-    SaveAsBitmap(path);
-  return true;
-}
-
-void TGraphForm::closeEvent(QCloseEvent* event) {
-  CloseAction action = CloseAction::Free;
-  FormClose(action);
-  if (action == CloseAction::None) {
-    event->ignore();
-    return;
-  }
-  main_.UnregisterWindow(this);
-  QMdiSubWindow::closeEvent(event);
+  if (UpperCase(FileExtension(path)) == ".EMF") return SaveAsMetafile(path);
+  return SaveAsBitmap(path);
 }
 
 }  // namespace vsk

@@ -1,11 +1,10 @@
-// TGraphForm: the base of chart windows: copy and save as bitmap or metafile, and the
-// picture-file dialog.
+// TGraphForm: the base of chart windows: copy to the clipboard, save as a picture file, and
+// the picture-file dialog.
 #pragma once
 
 #include <string>
 
 #include "ui/base/vskchild.h"
-#include "ui/base/vskdatachild.h"
 
 namespace vsk {
 
@@ -14,19 +13,16 @@ class TGraphForm : public Tvskchildform {
  public:
   TGraphForm(TMainForm& main, WindowSlot slot);
 
-  void FormDeactivate() override;
+  // The chart on the clipboard as a bitmap, or as a vector picture.
+  virtual void CopyAsBitmap() = 0;
+  virtual void CopyAsMetafile() = 0;
+  // The chart written as a bitmap file, or as a vector picture file.
+  virtual bool SaveAsBitmap(const std::string& path) = 0;
+  virtual bool SaveAsMetafile(const std::string& path) = 0;
 
-  // Further virtual operations in their fixed order.
-  virtual void FormClose(CloseAction& action);
-  virtual void SaveAsBitmap(const std::string& path);
-  virtual void SaveAsMetafile(const std::string& path);
-
-  // Asks for a picture file (bitmap or metafile) and saves the chart in it. False when
-  // nothing was saved.
+  // Asks for a picture file (bitmap or vector picture) and saves the chart in it. False
+  // when nothing was saved.
   bool PictureFileDialog();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace vsk

@@ -10,6 +10,7 @@ namespace vsk {
 
 QString MessageText(std::string_view text) {
   QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
 }
@@ -25,7 +26,14 @@ QStringList QtNameFilters(const std::string& filter) {
       if (!patterns.contains(upper)) patterns << upper;
       if (!patterns.contains(lower)) patterns << lower;
     }
-    out << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    // The description's own list of patterns ("(*.pem,*.pen)") gives way to the complete
+    // one, so that each pattern is listed once.
+    QString description = parts[i].trimmed();
+    if (description.endsWith(QLatin1Char(')'))) {
+      const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+      if (open > 0) description = description.left(open).trimmed();
+    }
+    out << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return out;
 }
@@ -38,21 +46,28 @@ QString Title() {
 
 }  // namespace
 
+void QtUi::Show(int icon, std::string_view text) {
+  QMessageBox box(static_cast<QMessageBox::Icon>(icon), Title(), MessageText(text), QMessageBox::Ok,
+                  parent_);
+  // Plain text: a line break is always a line break, whatever characters the text holds.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 void QtUi::error(std::string_view text) {
-  QMessageBox::critical(parent_, Title(), MessageText(text));
+  Show(QMessageBox::Critical, text);
 }
 
 void QtUi::warning(std::string_view text) {
-  QMessageBox::warning(parent_, Title(), MessageText(text));
+  Show(QMessageBox::Warning, text);
 }
 
 void QtUi::information(std::string_view text) {
-  QMessageBox::information(parent_, Title(), MessageText(text));
+  Show(QMessageBox::Information, text);
 }
 
 void QtUi::message(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, Title(), MessageText(text), QMessageBox::Ok, parent_);
-  box.exec();
+  Show(QMessageBox::NoIcon, text);
 }
 
 Answer QtUi::ask(AskKind kind, std::string_view text, Buttons buttons) {
@@ -87,6 +102,7 @@ Answer QtUi::ask(AskKind kind, std::string_view text, Buttons buttons) {
       break;
   }
   QMessageBox box(icon, Title(), MessageText(text), set, parent_);
+  box.setTextFormat(Qt::PlainText);
   switch (box.exec()) {
     case QMessageBox::Ok:
       return Answer::Ok;

@@ -29,6 +29,7 @@ class QtUi : public Ui {
   std::optional<FileDialogResult> saveFileDialog(const FileDialogRequest& request) override;
 
  private:
+  void Show(int icon, std::string_view text);
   std::optional<FileDialogResult> RunDialog(const FileDialogRequest& request, bool save);
   QWidget* parent_;
 };

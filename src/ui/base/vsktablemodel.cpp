@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QRegularExpressionValidator>
 
+#include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 
 namespace vsk {
@@ -111,11 +112,7 @@ QWidget* TableEntryDelegate::createEditor(QWidget* parent, const QStyleOptionVie
   auto* edit = new QLineEdit(parent);
   edit->setFrame(false);
   edit->setAlignment(Qt::AlignHCenter);
-  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(allowedCharacters), edit));
-  if (maxLength) {
-    const int n = maxLength(index.row(), index.column());
-    if (n > 0) edit->setMaxLength(n);
-  }
+  SetEntryRules(edit, allowedCharacters, maxLength ? maxLength(index.row(), index.column()) : 0);
   editor_ = edit;
   return edit;
 }
@@ -123,7 +120,7 @@ QWidget* TableEntryDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 void TableEntryDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   auto* edit = static_cast<QLineEdit*>(editor);
   const QString text = index.data(Qt::EditRole).toString();
-  edit->setText(text);
+  SetEntryText(edit, text);
   edit->selectAll();
   if (onBeginEdit) onBeginEdit(text);
 }
@@ -143,7 +140,7 @@ void TableEntryDelegate::CommitOpenEditor() {
 ContentTableView::ContentTableView(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setStretchLastSection(false);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -166,19 +163,46 @@ void ContentTableView::FitColumns() {
   QFont bold = font();
   bold.setBold(true);
   const QFontMetrics fm(bold);
+  fitted_.assign(static_cast<size_t>(t.ColumnCount()), 0);
   for (int c = 0; c < t.ColumnCount(); ++c) {
     int w = fm.horizontalAdvance(QStringLiteral("000000"));
     for (int r = 0; r < t.RowCount(); ++r)
       w = std::max(w, fm.horizontalAdvance(QBytes(t.Text(r, c))));
+    fitted_[static_cast<size_t>(c)] = w + 14;
     setColumnWidth(c, w + 14);
     setColumnHidden(c, t.ColumnHidden(c));
   }
+  ShareWidth();
+}
+
+void ContentTableView::ShareWidth() {
+  int needed = 0, shown = 0;
+  for (size_t c = 0; c < fitted_.size(); ++c)
+    if (!isColumnHidden(static_cast<int>(c))) {
+      needed += fitted_[c];
+      ++shown;
+    }
+  if (shown == 0) return;
+  const int spare = std::max(0, viewport()->width() - needed);
+  int given = 0, k = 0;
+  for (size_t c = 0; c < fitted_.size(); ++c) {
+    if (isColumnHidden(static_cast<int>(c))) continue;
+    ++k;
+    const int share = spare * k / shown - given;  // the remainder spread over the columns
+    given += share;
+    setColumnWidth(static_cast<int>(c), fitted_[c] + share);
+  }
+}
+
+void ContentTableView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  ShareWidth();
 }
 
 QSize ContentTableView::SizeFor(int rows) const {
   int w = 2 * frameWidth();
-  for (int c = 0; c < model()->columnCount(); ++c)
-    if (!isColumnHidden(c)) w += columnWidth(c);
+  for (size_t c = 0; c < fitted_.size(); ++c)
+    if (!isColumnHidden(static_cast<int>(c))) w += fitted_[c];
   const int h = 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
                 rows * verticalHeader()->defaultSectionSize();
   return {w, h};

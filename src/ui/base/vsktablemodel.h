@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 #include "output/vsktablecontent.h"
 
@@ -68,7 +69,8 @@ class ContentTableView : public QTableView {
   Q_OBJECT
  public:
   explicit ContentTableView(QWidget* parent = nullptr);
-  // Column widths from the content and the font; the size that shows `rows` rows whole.
+  // Column widths from the content and the font: every text whole. When the view is wider
+  // than that, the visible columns share the rest of the width.
   void FitColumns();
   // The heading rows of the content stay in view as the header; their rows are hidden.
   void ShowHeadingRows();
@@ -79,6 +81,11 @@ class ContentTableView : public QTableView {
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShareWidth();
+  std::vector<int> fitted_;  // the width each column needs
 };
 
 }  // namespace vsk

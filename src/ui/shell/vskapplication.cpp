@@ -4,6 +4,7 @@
 #include <QSplashScreen>
 #include <QTimer>
 #include <clocale>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -11,10 +12,15 @@
 #include "core/vskmessages.h"
 #include "core/vskui.h"
 #include "core/vskworkspace.h"
-#include "ui/dialogs/vskdialogs.h"
-#include "ui/shell/vskmain.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskqtui.h"
+#include "ui/dialogs/vskdialogs.h"
+#include "ui/shell/vskmain.h"
+
+// The resources of the static desktop library (the icon) must be registered by name.
+static void InitResources() {
+  Q_INIT_RESOURCE(veskaro);
+}
 
 namespace vsk {
 
@@ -49,8 +55,33 @@ std::string CommandLineFile(const std::vector<std::string>& args, bool& splash) 
   return path;
 }
 
+InfoRequest InfoRequested(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") return InfoRequest::Help;
+    if (arg == "--version") return InfoRequest::Version;
+  }
+  return InfoRequest::None;
+}
+
+std::string InfoText(InfoRequest request) {
+  const Texts texts;
+  return std::string(texts(request == InfoRequest::Help ? Msg::GuiUsage : Msg::GuiVersionLine));
+}
+
+QIcon ProgramIcon() {
+  InitResources();
+  return QIcon(QStringLiteral(":/icons/veskaro.svg"));
+}
+
 int RunDesktopProgram(int argc, char** argv) {
+  // --help and --version answer without a display, before any window exists.
+  if (const InfoRequest info = InfoRequested(std::vector<std::string>(argv + 1, argv + argc));
+      info != InfoRequest::None) {
+    std::fputs(InfoText(info).c_str(), stdout);
+    return 0;
+  }
   VskApplication app(argc, argv);
+  QApplication::setWindowIcon(ProgramIcon());
   // QApplication takes the number format from the environment: files and number text always
   // use ".".
   std::setlocale(LC_NUMERIC, "C");
@@ -67,6 +98,7 @@ int RunDesktopProgram(int argc, char** argv) {
   QtUi ui;
   Workspace ws(ui);
   QApplication::setApplicationName(QText(ws, Msg::GuiAppTitle));
+  QGuiApplication::setDesktopFileName(QStringLiteral("veskaro"));
 
   std::unique_ptr<QSplashScreen> splashWindow;
   if (splash) {
@@ -80,10 +112,10 @@ int RunDesktopProgram(int argc, char** argv) {
     // The splash stays about four seconds; the event loop runs meanwhile.
     QTimer::singleShot(4000, &main, [&] {
       splashWindow->close();
-      main.show();
+      main.showMaximized();
     });
   } else {
-    main.show();
+    main.showMaximized();
   }
   return app.exec();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ class VskApplication : public QApplication {
 // The command-line file: every argument but "--no-splash" (which clears `splash`), joined
 // with single blanks so that a path with blanks needs no quotes.
 std::string CommandLineFile(const std::vector<std::string>& args, bool& splash);
+
+// What the command line asks before any window: the usage text or the version (printed to
+// standard output, exit 0), or nothing (the program starts).
+enum class InfoRequest { None, Help, Version };
+InfoRequest InfoRequested(const std::vector<std::string>& args);
+// The text that answers an InfoRequest.
+std::string InfoText(InfoRequest request);
+
+// The program's own icon.
+QIcon ProgramIcon();
 
 // The program: splash, main window, command line and event loop. Returns the exit code.
 // Arguments other than "--no-splash" name the command-line file, joined with blanks.

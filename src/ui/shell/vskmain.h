@@ -1,17 +1,23 @@
 // TMainForm: the one top-level window. A multiple-document frame that holds every child
-// window, keeps one window per class, dispatches the menu, toolbar and module-button
-// commands, and keeps the data status panel and the title up to date.
+// window, keeps one window per class (the window registry), dispatches the menu, toolbar and
+// module-button commands, and keeps the data status panel and the title up to date. Its
+// commands follow the active window's registry row and the session state, set in one place
+// (UpdateCommands). Menus and the tool bar are built in vskmainmenus.cpp, the file and
+// session commands live in vskmaincommands.cpp.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/vsksession.h"
 #include "core/vsksessionstate.h"
+#include "output/vskstatusmodel.h"
 #include "ui/base/vskchild.h"
 #include "ui/shell/vskrecent.h"
+#include "ui/shell/vskwindowregistry.h"
 
 class QAction;
 class QLabel;
@@ -24,14 +30,12 @@ class QWidget;
 namespace vsk {
 
 struct Workspace;
+class SheetTable;
+class StatusPanel;
 class TDataForm;
-class TEtoDataForm;
 class TPMClimateForm;
 
 enum class SaveCommand { Save, SaveAs, SaveAll };
-
-// The recent-file lists, one per kind of data file.
-enum class RecentKind : int { Climate = 0, Rain, Crop, Soil, Pattern, Schedule, None };
 
 class TMainForm : public QMainWindow, public SessionHost {
   Q_OBJECT
@@ -53,10 +57,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   bool SaveActiveDataWindow(SaveCommand command);
   // False when a window refused to close.
   bool CloseAllWindows() override;
-  void SetFileButtons(bool enabled);
-  void DisableToolButtons();
-  void SetSaveButtons(bool enabled);
-  void ReleaseModuleButtons();
+  // The state behind the commands changed (an edit, a new current cell, a window came or
+  // went): tool buttons, menu items, module buttons and Estimate follow at once.
+  void CommandsChanged() { UpdateCommands(); }
 
   // ---- the session commands' host ----
   bool ReadDataFile(DataKind kind, const std::string& path) override;
@@ -73,30 +76,17 @@ class TMainForm : public QMainWindow, public SessionHost {
   int ChildCount() const;
   // Brings a window to the front, restored when minimised.
   void BringToFront(Tvskchildform* window);
-
-  // ---- helpers of the activation protocol ----
-  void PressModuleButton(ModuleButton button);
-  void ReleaseModuleButton(ModuleButton button);
-  bool ModuleButtonDown(ModuleButton button) const;
-  void SetNewMenu(QMenu* menu);
-  void SetOpenList(RecentKind kind);
-  void SetChartButton(bool enabled);
-  void SetOptionsButton(bool enabled);
-  void ForgetShownStatus(DataKind kind);
-  void AddRecentFile(RecentKind kind, const std::string& path);
-  const RecentFileList& Recent(RecentKind kind) const { return recent_[static_cast<size_t>(kind)]; }
-  QMenu* ClimateNewMenu() const { return climateNewMenu_; }
-  void UpdateEstimateButton();
   void ChildMinimised(Tvskchildform* window);
   void ChildRestored(Tvskchildform* window);
   int ModulePanelWidth() const;
   int ModulePanelHeight() const;
   // Commits the pending edit of the active input window.
   void Commit();
+  bool ModuleButtonDown(ModuleButton button) const;
+  void AddRecentFile(RecentKind kind, const std::string& path);
+  const RecentFileList& Recent(RecentKind kind) const { return recent_[static_cast<size_t>(kind)]; }
 
   TPMClimateForm* OpenPenmanMonteithWindow() const;
-  // The text a table cell had when its edit began (one for all input tables).
-  std::string RememberedCellText;
   // The estimation mode for new climate data (set by the options dialog; off at start).
   bool NewDataEstimateAll = false;
 
@@ -120,6 +110,8 @@ class TMainForm : public QMainWindow, public SessionHost {
   void SaveSessionCommand(bool saveAs);
   void OpenSessionCommand();
   void CloseSessionCommand();
+  void CopyTableCommand(bool withHeadings);
+  void PasteTableCommand();
 
   // Opens the file named on the command line.
   void OpenCommandLineFile(const std::string& path);
@@ -135,8 +127,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   QToolButton* ModuleButtonWidget(ModuleButton button) const {
     return moduleButtons_[static_cast<size_t>(button)];
   }
-  QLabel* StatusField(int index) const { return statusFields_[static_cast<size_t>(index)]; }
+  QLabel* StatusField(int index) const;
   QAction* Action(const char* name) const;
+  QMenu* Menu(const char* name) const;
   bool EstimateShown() const;
 
  protected:
@@ -145,40 +138,61 @@ class TMainForm : public QMainWindow, public SessionHost {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void StartUp();
-  void BuildMenus();
+  // ---- building (vskmainmenus.cpp) ----
   void BuildToolBar();
+  void BuildMenus();
+  void BuildFileMenu();
+  void BuildNewMenus(QMenu* fileNew);
+  void BuildEditMenu();
+  void BuildCalculationMenus();
+  void BuildSettingsMenu();
+  void BuildWindowMenu();
+  void FillWindowMenu();
+  void BuildHelpMenu();
   void BuildModulePanel();
-  void BuildStatusPanel();
   void LayoutPanels();
+  QAction* AddAction(QMenu* menu, const char* name, Msg text, bool enabled = true);
+  void UpdateEditMenu();
+  void RebuildRecentMenu();
+
+  // ---- state ----
+  void StartUp();
   void SubWindowActivated(QMdiSubWindow* window);
   void IdleTick();
-  void ShowStatusField(int field, byte status, const std::string& name);
-  void UpdateTitle();
-  void UpdateFileMenu();
-  void UpdateEditMenu();
-  void UpdateCalculationsMenu();
-  void UpdateChartsMenu();
-  void RebuildRecentMenu();
+  void UpdateCommands();
+  void SetNewMenu(NewMenuKind kind);
+  void SetOpenList(RecentKind kind);
+  void PressModuleButton(ModuleButton button);
+  void UpdateEstimateButton(const Tvskchildform* active);
+  SheetTable* ActiveTable() const;
+
+  // ---- windows and files (vskmaincommands.cpp) ----
+  Tvskchildform* OpenFamilyWindow(WindowSlot slot, bool reload);
+  void AddChild(Tvskchildform* window);
+  // Resets the data of kinds that no open window holds (files a session named for kinds
+  // whose windows this program does not have yet).
+  void DiscardWindowlessData();
   bool OpenByExtension(const std::string& path);
-  // True (and the user told) for a data file whose window this program does not have yet:
-  // measured ETo, rain, crop, soil and cropping pattern files are not read at all.
+  // True (and the user told) for a data file whose window this program does not have yet.
   bool RefuseWithoutWindow(const std::string& path);
   void ReportFilesWithoutWindow();
   void OpenIntoWindow(TDataForm* window, const std::string& path);
-  void AddChild(Tvskchildform* window);
-  QAction* AddAction(QMenu* menu, const char* name, std::string_view text, bool enabled = true);
+  // Opens a file of any kind by its extension, as the command line does. `chosen`: the
+  // user chose it in the Open dialog, so it goes into the recent-file list once read.
+  void OpenAnyFile(const std::string& path, bool chosen);
+  // Opens a session from `path`, or from a file chosen in a dialog when it is empty.
+  void OpenSessionFrom(const std::string& path);
 
   Workspace& ws_;
   std::string commandLine_;
-  std::vector<std::string> withoutWindow_;  // files of a session left out for want of a window
+  bool collectWithoutWindow_ = false;       // a session is being opened
+  std::vector<std::string> withoutWindow_;  // what a session holds that has no window yet
   QMdiArea* mdi_ = nullptr;
   QWidget* modulePanel_ = nullptr;
-  QWidget* statusPanel_ = nullptr;
+  StatusPanel* statusPanel_ = nullptr;
+  DataStatusModel statusModel_;
   std::array<QToolButton*, static_cast<size_t>(ModuleButton::Count)> moduleButtons_{};
   std::array<bool, static_cast<size_t>(ModuleButton::Count)> moduleDown_{};
-  std::array<QLabel*, 7> statusCaptions_{};
-  std::array<QLabel*, 7> statusFields_{};
   QToolButton* newButton_ = nullptr;
   QToolButton* openButton_ = nullptr;
   QToolButton* saveButton_ = nullptr;
@@ -190,28 +204,18 @@ class TMainForm : public QMainWindow, public SessionHost {
   QAction* estimateAction_ = nullptr;
   QAction* estimateShown_ = nullptr;
   QMenu* fileMenu_ = nullptr;
+  QMenu* fileNewMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
-  QMenu* calcMenu_ = nullptr;
-  QMenu* chartsMenu_ = nullptr;
   QMenu* windowMenu_ = nullptr;
-  QMenu* climateNewMenu_ = nullptr;
+  std::array<QMenu*, 4> newMenus_{};  // the New tool button's drop-down per NewMenuKind
   QMenu* recentMenu_ = nullptr;
   RecentKind shownRecent_ = RecentKind::None;
   std::array<Tvskchildform*, static_cast<size_t>(WindowSlot::Count)> registry_{};
   std::array<RecentFileList, 6> recent_;
-  std::array<byte, 5> shownStatus_{};
-  std::array<std::string, 5> shownName_;
-  std::array<bool, 5> shownValid_{};
-  byte shownScheduleStatus_ = 0;
-  std::string shownScheduleName_;
-  bool shownScheduleValid_ = false;
-  bool shownCropDry_ = true;
-  byte shownTitleChanged_ = 0;
-  std::string shownTitleName_;
-  bool titleValid_ = false;
   QTimer* idleTimer_ = nullptr;
   QMetaObject::Connection focusConnection_;
   QMetaObject::Connection activationConnection_;
+  QMetaObject::Connection clipboardConnection_;
   QElapsedTimer ticks_;
   qint64 lastSecond_ = -1;
   bool welcomeShown_ = false;

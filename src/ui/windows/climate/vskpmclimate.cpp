@@ -4,64 +4,90 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
-#include <QScrollBar>
-#include <QTabBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/vskglobal.h"
 #include "core/vskworkspace.h"
-#include "output/vskclimatetable.h"
-#include "ui/shell/vskmain.h"
+#include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
+#include "ui/base/vsktablewindow.h"
+#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
 namespace {
 
-// Rows of the table that the window shows without scrolling.
-int VisibleRows(int etoKind) {
-  return etoKind == kClimateMonthWindow ? 14 : 20;
-}
-
 QLineEdit* NumberEdit(QWidget* parent, int maxLength, const char* name) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(QString::fromLatin1(name));
-  e->setMaxLength(maxLength);
-  e->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.\\-]*")), e));
+  SetEntryRules(e, QStringLiteral("[0-9.\\-]*"), maxLength);
   e->setAlignment(Qt::AlignRight);
   e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 8);
+  return e;
+}
+
+QLineEdit* NameEdit(QWidget* parent, const char* name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  SetEntryRules(e, QStringLiteral(".*"), 20);
   return e;
 }
 
 }  // namespace
 
 TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
-    : TEtoDataForm(main, slot, etoKind) {
+    : TEtoDataForm(main, slot, etoKind), sheet_(std::make_unique<ClimateSheet>(ws_, etoKind)) {
   auto* body = new QWidget;
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
-  auto* station = new QGridLayout;
+  outer->addWidget(BuildStation(body));
+  sheetTable_ = new SheetTable(ws_, *sheet_, body);
+  sheetTable_->Table()->setObjectName(QStringLiteral("ClimateAliGrid"));
+  if (sheetTable_->Tabs()) sheetTable_->Tabs()->setObjectName(QStringLiteral("dayetopmtabcontrol"));
+  connect(sheetTable_, &SheetTable::dataEdited, this, [this] { Edited(); });
+  connect(sheetTable_, &SheetTable::currentCellChanged, this, [this] { main_.CommandsChanged(); });
+  connect(sheetTable_->Table(), &QTableView::doubleClicked, this,
+          [this] { RestoreDesignSizeAndCentre(); });
+  outer->addWidget(sheetTable_, 1);
+  setWidget(body);
+
+  for (QLineEdit* e : {country_, station_, altitude_, latitude_, longitude_, year_}) {
+    if (!e) continue;
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::textEdited, this, [this] {
+      ws_.session.UserEdited(DataKind::Climate);
+      main_.CommandsChanged();
+    });
+    connect(e, &QLineEdit::editingFinished, this, [this, e] { StationExit(e); });
+    connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+  }
+  connect(latList_, &QComboBox::currentIndexChanged, this, [this] { ListChanged(latList_); });
+  connect(longList_, &QComboBox::currentIndexChanged, this, [this] { ListChanged(longList_); });
+
+  FixEstimatedWind(ws_, etoKind);
+  Refresh();
+  sheetTable_->setMinimumSize(sheetTable_->TableSize());
+}
+
+QWidget* TPMClimateForm::BuildStation(QWidget* body) {
+  auto* box = new QWidget(body);
+  auto* station = new QGridLayout(box);
+  station->setContentsMargins(0, 0, 0, 0);
   station->setHorizontalSpacing(6);
-  auto label = [&](Msg id) { return new QLabel(QText(ws_, id), body); };
-  country_ = new QLineEdit(body);
-  country_->setObjectName(QStringLiteral("CountryEdit"));
-  country_->setMaxLength(20);
-  station_ = new QLineEdit(body);
-  station_->setObjectName(QStringLiteral("StationEdit"));
-  station_->setMaxLength(20);
-  altitude_ = NumberEdit(body, 6, "AltitudeRealEdit");
-  latitude_ = NumberEdit(body, 5, "LatRealEdit");
-  longitude_ = NumberEdit(body, 5, "LongRealEdit");
-  latList_ = new QComboBox(body);
+  auto label = [&](Msg id) { return new QLabel(QText(ws_, id), box); };
+  country_ = NameEdit(box, "CountryEdit");
+  station_ = NameEdit(box, "StationEdit");
+  altitude_ = NumberEdit(box, 6, "AltitudeRealEdit");
+  latitude_ = NumberEdit(box, 5, "LatRealEdit");
+  longitude_ = NumberEdit(box, 5, "LongRealEdit");
+  latList_ = new QComboBox(box);
   latList_->setObjectName(QStringLiteral("LatComboBox"));
   latList_->addItems({QText(ws_, Msg::OutNorth), QText(ws_, Msg::OutSouth)});
-  longList_ = new QComboBox(body);
+  longList_ = new QComboBox(box);
   longList_->setObjectName(QStringLiteral("LongComboBox"));
   longList_->addItems({QText(ws_, Msg::OutEast), QText(ws_, Msg::OutWestText)});
   station->addWidget(label(Msg::OutCountry), 0, 0);
@@ -79,62 +105,13 @@ TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
   station->addWidget(label(Msg::OutLongitude), 1, 5);
   station->addWidget(longitude_, 1, 6);
   station->addWidget(longList_, 1, 7);
-  if (etoKind == kClimateDayWindow) {
-    year_ = NumberEdit(body, 4, "EtoYearIntEdit");
+  if (etoKind_ == kClimateDayWindow) {
+    year_ = NumberEdit(box, 4, "EtoYearIntEdit");
     station->addWidget(label(Msg::OutYear), 0, 9);
     station->addWidget(year_, 0, 10);
   }
   station->setColumnStretch(11, 1);
-  outer->addLayout(station);
-
-  if (etoKind == kClimateDayWindow) {
-    tabs_ = new QTabBar(body);
-    tabs_->setObjectName(QStringLiteral("dayetopmtabcontrol"));
-    for (int m = 1; m <= 12; ++m) tabs_->addTab(QStd(MonthName(ws_.texts, m).substr(0, 3)));
-    tabs_->addTab(QText(ws_, Msg::OutYear));
-    tabs_->setExpanding(false);
-    outer->addWidget(tabs_);
-    connect(tabs_, &QTabBar::currentChanged, this, [this] {
-      Commit();
-      ShowTable();
-      main_.UpdateEstimateButton();
-    });
-  }
-
-  table_ = new ContentTableView(body);
-  table_->setObjectName(QStringLiteral("ClimateAliGrid"));
-  model_ = new TableContentModel(table_);
-  delegate_ = new TableEntryDelegate(table_);
-  table_->setModel(model_);
-  table_->setItemDelegate(delegate_);
-  delegate_->maxLength = [this](int, int column) { return ClimateEntryLength(ws_, column); };
-  delegate_->onBeginEdit = [this](const QString& text) {
-    main_.RememberedCellText = text.toStdString();
-  };
-  model_->onEdit = [this](int row, int column, const QString& text) {
-    CellEdited(row, column, text);
-  };
-  connect(table_, &ContentTableView::currentCellChanged, this,
-          [this] { main_.UpdateEstimateButton(); });
-  connect(table_, &QTableView::doubleClicked, this, [this] { RestoreDesignSizeAndCentre(); });
-  outer->addWidget(table_, 1);
-  setWidget(body);
-
-  for (QLineEdit* e : {country_, station_, altitude_, latitude_, longitude_, year_}) {
-    if (!e) continue;
-    e->installEventFilter(this);
-    connect(e, &QLineEdit::textEdited, this, [this] { ws_.session.UserEdited(DataKind::Climate); });
-    connect(e, &QLineEdit::editingFinished, this, [this, e] { StationExit(e); });
-    connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-  }
-  connect(latList_, &QComboBox::currentIndexChanged, this, [this] { ListChanged(latList_); });
-  connect(longList_, &QComboBox::currentIndexChanged, this, [this] { ListChanged(longList_); });
-
-  FixEstimatedWind(ws_, etoKind);
-  Refresh();
-  table_->FitColumns();
-  table_->setMinimumSize(table_->SizeFor(VisibleRows(etoKind)) +
-                         QSize(table_->verticalScrollBar()->sizeHint().width(), 0));
+  return box;
 }
 
 TPMClimateForm::~TPMClimateForm() {
@@ -144,9 +121,18 @@ TPMClimateForm::~TPMClimateForm() {
     child->disconnect(this);
     child->removeEventFilter(this);
   }
-  model_->onEdit = nullptr;
-  delegate_->onBeginEdit = nullptr;
-  delegate_->maxLength = nullptr;
+}
+
+ContentTableView* TPMClimateForm::Table() const {
+  return sheetTable_->Table();
+}
+
+TableContentModel* TPMClimateForm::Model() const {
+  return sheetTable_->Model();
+}
+
+QTabBar* TPMClimateForm::Tabs() const {
+  return sheetTable_->Tabs();
 }
 
 QLineEdit* TPMClimateForm::Field(StationField field) const {
@@ -166,67 +152,51 @@ QLineEdit* TPMClimateForm::Field(StationField field) const {
 }
 
 QWidget* TPMClimateForm::CellEditor() const {
-  return delegate_->Editor();
+  return sheetTable_->CellEditor();
 }
 
 int TPMClimateForm::CurrentTab() const {
-  return tabs_ ? tabs_->currentIndex() + 1 : 1;
+  return sheetTable_->CurrentTab();
 }
 
-std::string TPMClimateForm::SaveFilter() const {
-  switch (etoKind_) {
-    case kClimateDayWindow:
-      return std::string(ws_.text(Msg::GuiSaveFilterDayPM));
-    case kClimateDecadeWindow:
-      return std::string(ws_.text(Msg::GuiSaveFilterDecPM));
-    default:
-      return std::string(ws_.text(Msg::GuiSaveFilterMonthPM));
-  }
+// A station field shows the record's value; the whole text, whatever the typing limit.
+void TPMClimateForm::ShowStationField(QLineEdit* e) {
+  const TClimateData& d = ws_.climate.Data;
+  QString text;
+  if (e == country_) text = QBytes(d.Country);
+  if (e == station_) text = QBytes(d.Station);
+  if (e == altitude_) text = QStd(RealToText(0, d.Altitude));
+  if (e == latitude_) text = QStd(RealToText(2, d.Latitude));
+  if (e == longitude_) text = QStd(RealToText(2, d.Longitude));
+  if (e == year_)
+    text = ws_.climate.EToYear == MissingInt ? QString() : QStd(IntToText(ws_.climate.EToYear));
+  SetEntryText(e, text);
+  e->setModified(false);
 }
 
 void TPMClimateForm::ShowStation() {
   const TClimateData& d = ws_.climate.Data;
   filling_ = true;
-  country_->setText(QBytes(d.Country));
-  station_->setText(QBytes(d.Station));
-  altitude_->setText(QStd(RealToText(0, d.Altitude)));
-  latitude_->setText(QStd(RealToText(2, d.Latitude)));
-  longitude_->setText(QStd(RealToText(2, d.Longitude)));
+  for (QLineEdit* e : {country_, station_, altitude_, latitude_, longitude_, year_})
+    if (e) ShowStationField(e);
   latList_->setCurrentIndex(d.South ? 1 : 0);
   longList_->setCurrentIndex(d.West ? 1 : 0);
-  if (year_)
-    year_->setText(ws_.climate.EToYear == MissingInt ? QString()
-                                                     : QStd(IntToText(ws_.climate.EToYear)));
-  for (QLineEdit* e : {country_, station_, altitude_, latitude_, longitude_, year_})
-    if (e) e->setModified(false);
   filling_ = false;
-}
-
-void TPMClimateForm::ShowTable() {
-  PrepareClimateDisplay(ws_);
-  const int tab = CurrentTab();
-  TableContent content = etoKind_ == kClimateMonthWindow    ? MonthEToPMTable(ws_)
-                         : etoKind_ == kClimateDecadeWindow ? DecEToPMTable(ws_)
-                                                            : DayEToPMTable(ws_, tab);
-  model_->SetContent(std::move(content));
-  table_->ShowHeadingRows();
 }
 
 void TPMClimateForm::Refresh() {
   ShowStation();
-  const int columns = model_->columnCount();
-  ShowTable();
-  if (columns != model_->columnCount()) table_->FitColumns();
+  sheetTable_->Show();
   setWindowTitle(CaptionText());
 }
 
-void TPMClimateForm::CellEdited(int row, int column, const QString& text) {
-  const std::string typed = text.toStdString();
-  ClimateCellEdited(ws_, etoKind_, CurrentTab(), row, column, typed, main_.RememberedCellText);
-  main_.RememberedCellText = typed;
-  ShowTable();
+void TPMClimateForm::Edited() {
   setWindowTitle(CaptionText());
-  main_.UpdateEstimateButton();
+  main_.CommandsChanged();
+}
+
+void TPMClimateForm::CellEdited(int row, int column, const QString& text) {
+  sheetTable_->CellEdited(row, column, text);
 }
 
 void TPMClimateForm::StationExit(QLineEdit* edit) {
@@ -248,6 +218,7 @@ void TPMClimateForm::StationExit(QLineEdit* edit) {
     clear = EtoYearEdited(ws_, text);
   if (clear) edit->clear();
   if (edit != country_ && edit != station_ && edit != year_) Refresh();
+  Edited();
 }
 
 void TPMClimateForm::ListChanged(QComboBox* list) {
@@ -255,6 +226,7 @@ void TPMClimateForm::ListChanged(QComboBox* list) {
   HemisphereChanged(ws_, list == latList_ ? StationField::Latitude : StationField::Longitude,
                     list->currentIndex() == 1);
   Refresh();
+  Edited();
 }
 
 bool TPMClimateForm::eventFilter(QObject* watched, QEvent* event) {
@@ -262,14 +234,8 @@ bool TPMClimateForm::eventFilter(QObject* watched, QEvent* event) {
     // A station field is filled again from the record when it receives the focus.
     auto* e = qobject_cast<QLineEdit*>(watched);
     if (e && !e->isModified()) {
-      const TClimateData& d = ws_.climate.Data;
       filling_ = true;
-      if (e == country_) e->setText(QBytes(d.Country));
-      if (e == station_) e->setText(QBytes(d.Station));
-      if (e == altitude_) e->setText(QStd(RealToText(0, d.Altitude)));
-      if (e == latitude_) e->setText(QStd(RealToText(2, d.Latitude)));
-      if (e == longitude_) e->setText(QStd(RealToText(2, d.Longitude)));
-      e->setModified(false);
+      ShowStationField(e);
       filling_ = false;
     }
   }
@@ -277,28 +243,20 @@ bool TPMClimateForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPMClimateForm::Commit() {
-  if (delegate_->Editing()) {
-    delegate_->CommitOpenEditor();
+  if (sheetTable_->Editing()) {
+    sheetTable_->Commit();
     return;
   }
   if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) StationExit(e);
 }
 
 bool TPMClimateForm::EstimateAvailable() const {
-  if (!table_->hasFocus() && !delegate_->Editing()) return false;
-  const QModelIndex current = table_->currentIndex();
-  if (!current.isValid()) return false;
-  return ClimateCellEstimable(ws_, etoKind_, CurrentTab(), current.row(), current.column());
+  return sheetTable_->EstimateAvailable();
 }
 
 void TPMClimateForm::EstimateCurrentCell() {
   Commit();
-  const QModelIndex current = table_->currentIndex();
-  if (!current.isValid()) return;
-  if (EstimateClimateCell(ws_, etoKind_, CurrentTab(), current.row(), current.column())) {
-    ShowTable();
-    setWindowTitle(CaptionText());
-  }
+  sheetTable_->EstimateCurrentCell();
 }
 
 TMonthEToPMForm::TMonthEToPMForm(TMainForm& main)

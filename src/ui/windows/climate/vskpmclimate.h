@@ -1,22 +1,24 @@
 // The three Penman-Monteith climate/ETo input windows: monthly (TMonthEToPMForm), decade
 // (TDecEToPMForm) and daily (TDayEToPMForm, one tab per month and a year summary). They share
-// the station fields and the climate table; the table content and the edit rules are the
-// GUI-free ones of the output layer.
+// the station fields above the climate table; the table is the generic sheet table over the
+// GUI-free climate sheet.
 #pragma once
 
+#include <memory>
+
 #include "output/vskclimateedit.h"
+#include "output/vskclimatesheet.h"
 #include "ui/windows/climate/vsketochild.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QTabBar;
 
 namespace vsk {
 
 class ContentTableView;
+class SheetTable;
 class TableContentModel;
-class TableEntryDelegate;
 
 class TPMClimateForm : public TEtoDataForm {
   Q_OBJECT
@@ -26,35 +28,39 @@ class TPMClimateForm : public TEtoDataForm {
 
   void Refresh() override;
   void Commit() override;
+  SheetTable* FocusedTable() const override { return sheetTable_; }
 
   // The Estimate command is offered for the current cell of the focused table.
   bool EstimateAvailable() const;
   void EstimateCurrentCell();
 
   // ---- for tests and scripts ----
-  ContentTableView* Table() const { return table_; }
-  TableContentModel* Model() const { return model_; }
+  SheetTable* Sheet() const { return sheetTable_; }
+  ContentTableView* Table() const;
+  TableContentModel* Model() const;
   // The editor of the cell being edited, or nullptr.
   QWidget* CellEditor() const;
   QLineEdit* Field(StationField field) const;
   QLineEdit* YearField() const { return year_; }
   QComboBox* LatitudeList() const { return latList_; }
   QComboBox* LongitudeList() const { return longList_; }
-  QTabBar* Tabs() const { return tabs_; }
+  QTabBar* Tabs() const;
   int CurrentTab() const;
   // The edit of a cell as the table delivers it when the user ends typing.
   void CellEdited(int row, int column, const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  std::string SaveFilter() const override;
 
  private:
-  void ShowTable();
+  QWidget* BuildStation(QWidget* body);
   void ShowStation();
+  void ShowStationField(QLineEdit* edit);
   void StationExit(QLineEdit* edit);
   void ListChanged(QComboBox* list);
+  void Edited();
 
+  std::unique_ptr<ClimateSheet> sheet_;
   QLineEdit* country_ = nullptr;
   QLineEdit* station_ = nullptr;
   QLineEdit* altitude_ = nullptr;
@@ -63,10 +69,7 @@ class TPMClimateForm : public TEtoDataForm {
   QLineEdit* year_ = nullptr;
   QComboBox* latList_ = nullptr;
   QComboBox* longList_ = nullptr;
-  QTabBar* tabs_ = nullptr;
-  ContentTableView* table_ = nullptr;
-  TableContentModel* model_ = nullptr;
-  TableEntryDelegate* delegate_ = nullptr;
+  SheetTable* sheetTable_ = nullptr;
   bool filling_ = false;
 };
 

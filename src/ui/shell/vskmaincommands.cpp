@@ -1,0 +1,511 @@
+// The window operations and the file and session commands of the main window.
+#include <QMdiArea>
+#include <filesystem>
+
+#include "climate/vskETocalc.h"
+#include "climate/vskclimatefile.h"
+#include "core/vskglobal.h"
+#include "core/vsksettings.h"
+#include "core/vskworkspace.h"
+#include "crop/vskcropsoilcalc.h"
+#include "rain/vskraincalc.h"
+#include "schedule/vskriceschedulefile.h"
+#include "schedule/vskschedulefile.h"
+#include "scheme/vskpatterncalc.h"
+#include "ui/base/vskdatachild.h"
+#include "ui/base/vskgraphchild.h"
+#include "ui/base/vsktablewindow.h"
+#include "ui/dialogs/vskdialogs.h"
+#include "ui/shell/vskmain.h"
+#include "ui/windows/climate/vskpmclimate.h"
+
+namespace vsk {
+
+namespace {
+
+// The window a data file opens in, by its extension; Count for other files.
+WindowSlot SlotOfFile(const std::string& path, bool cropIsDry) {
+  const std::string ext = UpperCase(FileExtension(path));
+  for (const char* climate : {".PEN", ".PEM", ".PEC", ".PED", ".PMM", ".PMC", ".PMD"})
+    if (ext == climate) return ClimateSlot(EtoKindOfFile(path));
+  if (ext == ".CLI" || ext == ".CRM") return RainSlot(3);
+  if (ext == ".CRC") return RainSlot(2);
+  if (ext == ".CRD") return RainSlot(1);
+  if (ext == ".CRO") return CropSlot(cropIsDry);
+  if (ext == ".SOI") return WindowSlot::Soil;
+  if (ext == ".PAT") return WindowSlot::CropPat;
+  return WindowSlot::Count;
+}
+
+}  // namespace
+
+// ---- windows ----------------------------------------------------------------------------
+
+void TMainForm::AddChild(Tvskchildform* window) {
+  mdi_->addSubWindow(window);
+  window->adjustSize();
+  window->DesignWidth = window->width();
+  window->DesignHeight = window->height();
+  window->Centre();
+  window->show();
+  BringToFront(window);
+}
+
+Tvskchildform* TMainForm::OpenFamilyWindow(WindowSlot slot, bool reload) {
+  if (!reload && Window(slot)) {
+    BringToFront(Window(slot));
+    return Window(slot);
+  }
+  // One data set of a kind: the window of the family shown now gives way.
+  for (const WindowRow& other : WindowRows())
+    if (SameFamily(other.slot, slot))
+      if (Tvskchildform* w = Window(other.slot)) w->close();
+  const WindowRow& row = RowOf(slot);
+  if (!row.create) {
+    const std::string name = collectWithoutWindow_ && row.holdsData
+                                 ? FileNameOnly(ws_.session.File(row.kind))
+                                 : std::string(ws_.text(row.name));
+    if (collectWithoutWindow_)
+      withoutWindow_.push_back(name);
+    else
+      ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowFor), {name}));
+    return nullptr;
+  }
+  Tvskchildform* window = row.create(*this);
+  AddChild(window);
+  return window;
+}
+
+void TMainForm::OpenClimateWindow(int etoKind, bool reload) {
+  if (etoKind < 1 || etoKind > 6) return;
+  ws_.session.EtoKind = static_cast<byte>(etoKind);
+  const bool existed = Window(ClimateSlot(etoKind)) != nullptr;
+  auto* window = qobject_cast<TEtoDataForm*>(OpenFamilyWindow(ClimateSlot(etoKind), reload));
+  // Closing the window it replaces cleared the kind.
+  ws_.session.EtoKind = static_cast<byte>(etoKind);
+  if (window && (reload || !existed)) {
+    window->RecomputeAll();
+    window->Refresh();
+  }
+  UpdateCommands();
+}
+
+void TMainForm::OpenRainWindow(int rainKind) {
+  ws_.session.RainKind = static_cast<byte>(rainKind);
+  if (Tvskchildform* w = OpenFamilyWindow(RainSlot(rainKind), false)) w->Refresh();
+}
+
+void TMainForm::OpenCropWindow(bool dry) {
+  ws_.session.CropIsDry = dry;
+  if (Tvskchildform* w = OpenFamilyWindow(CropSlot(dry), false)) w->Refresh();
+}
+
+void TMainForm::OpenSoilWindow() {
+  if (Tvskchildform* w = OpenFamilyWindow(WindowSlot::Soil, false)) w->Refresh();
+}
+
+void TMainForm::OpenCropPatternWindow() {
+  if (Tvskchildform* w = OpenFamilyWindow(WindowSlot::CropPat, false)) w->Refresh();
+}
+
+bool TMainForm::AskSaveChanges(std::string_view question) {
+  const Answer a = ws_.ui.ask(AskKind::Warning, question, Buttons::YesNoCancel);
+  if (a == Answer::Cancel) return false;
+  if (a == Answer::Yes) return SaveActiveDataWindow(SaveCommand::Save);
+  return true;
+}
+
+bool TMainForm::SaveActiveDataWindow(SaveCommand command) {
+  TDataForm* w = ActiveDataForm();
+  if (!w) return false;
+  std::string path = w->FileName();
+  const std::string ext = UpperCase(FileExtension(path));
+  const bool direct =
+      command != SaveCommand::SaveAs && path != kUntitled && ext != ".PEN" && ext != ".CLI";
+  if (!direct) {
+    auto chosen = AskSaveFileName(ws_, w->SaveDialog());
+    if (!chosen) return false;
+    path = *chosen;
+  }
+  const bool written = w->WriteFile(path);
+  if (written) AddRecentFile(RowOf(w->Slot()).recent, path);
+  UpdateCommands();
+  return written;
+}
+
+bool TMainForm::CloseAllWindows() {
+  ws_.session.CloseCancelled = false;
+  for (WindowSlot s :
+       {WindowSlot::CropSchedule, WindowSlot::RiceSchedule, WindowSlot::Cwr, WindowSlot::Scheme}) {
+    if (Tvskchildform* w = Window(s)) {
+      BringToFront(w);
+      if (!w->close() || ws_.session.CloseCancelled) return false;
+    }
+  }
+  auto windows = mdi_->subWindowList();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    auto* w = qobject_cast<Tvskchildform*>(*it);
+    if (!w || Window(w->Slot()) != w) continue;
+    BringToFront(w);
+    if (!w->close() || ws_.session.CloseCancelled) return false;
+  }
+  DiscardWindowlessData();
+  UpdateCommands();
+  return true;
+}
+
+void TMainForm::DiscardWindowlessData() {
+  if (!ws_.session.KeepDataOnClose) return;
+  auto held = [this](DataKind kind) {
+    for (const WindowRow& row : WindowRows())
+      if (row.holdsData && row.kind == kind && Window(row.slot)) return true;
+    return false;
+  };
+  for (int k = 0; k < kDataKindCount; ++k) {
+    const auto kind = static_cast<DataKind>(k);
+    if (held(kind) || (!ws_.session.HasData(kind) && ws_.session.File(kind) == kUntitled)) continue;
+    switch (kind) {
+      case DataKind::Climate:
+        ClearClimate(ws_);
+        ws_.session.EtoKind = 0;
+        break;
+      case DataKind::Rain:
+        ClearRain(ws_);
+        break;
+      case DataKind::Crop:
+        ResetCrop(ws_);
+        break;
+      case DataKind::Soil:
+        ResetSoil(ws_);
+        break;
+      case DataKind::Pattern:
+        ResetPattern(ws_);
+        break;
+      case DataKind::Schedule:
+        ResetScheduleData(ws_);
+        break;
+    }
+  }
+}
+
+// ---- reading files ----------------------------------------------------------------------
+
+bool TMainForm::ReadDataFile(DataKind kind, const std::string& path) {
+  switch (kind) {
+    case DataKind::Climate:
+      return OpenClimateFile(ws_, path);
+    case DataKind::Rain:
+      return OpenRainFile(ws_, path);
+    case DataKind::Crop:
+      return OpenCropFile(ws_, path);
+    case DataKind::Soil:
+      return OpenSoilFile(ws_, path);
+    case DataKind::Pattern:
+      return ReadPatternFile(ws_, path);
+    case DataKind::Schedule:
+      return ws_.session.CropIsDry ? ReadScheduleFile(ws_, path) : ReadRiceScheduleFile(ws_, path);
+  }
+  return false;
+}
+
+void TMainForm::OpenDataWindow(DataKind kind) {
+  switch (kind) {
+    case DataKind::Climate:
+      OpenClimateWindow(ws_.session.EtoKind, true);
+      break;
+    case DataKind::Rain:
+      OpenRainWindow(ws_.session.RainKind);
+      break;
+    case DataKind::Crop:
+      OpenCropWindow(ws_.session.CropIsDry);
+      break;
+    case DataKind::Soil:
+      OpenSoilWindow();
+      break;
+    case DataKind::Pattern:
+      OpenCropPatternWindow();
+      break;
+    case DataKind::Schedule:
+      break;
+  }
+}
+
+void TMainForm::RunScheduleCommand() {}  // the schedule windows come with later work
+
+bool TMainForm::RefuseWithoutWindow(const std::string& path) {
+  const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
+  if (slot == WindowSlot::Count || RowOf(slot).create) return false;
+  ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowFor), {FileNameOnly(path)}));
+  return true;
+}
+
+void TMainForm::ReportFilesWithoutWindow() {
+  if (withoutWindow_.empty()) return;
+  std::string names;
+  for (const std::string& name : withoutWindow_) names += (names.empty() ? "" : ", ") + name;
+  withoutWindow_.clear();
+  ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowFor), {names}));
+}
+
+void TMainForm::OpenCommandLineFile(const std::string& path) {
+  // A missing file or a folder gets the readers' open error; another file that is not a
+  // data file opens nothing.
+  if (!DataFileExists(path)) {
+    ws_.ui.error(FormatText(ws_.text(Msg::ClimateOpenError), {path}));
+    return;
+  }
+  OpenAnyFile(path, false);
+  // What the program started with is the state a later change is measured against.
+  if (ws_.session.SessionFileName.empty()) ws_.session.TakeSnapshot();
+}
+
+void TMainForm::OpenAnyFile(const std::string& path, bool chosen) {
+  const std::string ext = UpperCase(FileExtension(path));
+  if (ext == ".SES") {
+    ws_.session.Current(FolderKind::Session) = FileFolder(path);
+    OpenSessionFrom(path);
+    return;
+  }
+  const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
+  if (slot == WindowSlot::Count || RefuseWithoutWindow(path)) return;
+  const DataKind kind = RowOf(slot).kind;
+  // The window that holds data of the kind now asks its save question first.
+  for (const WindowRow& row : WindowRows())
+    if (auto* held = qobject_cast<TDataForm*>(Window(row.slot)); held && row.kind == kind)
+      if (!held->SaveQuestion()) return;
+  ws_.session.Current(FolderOf(kind)) = FileFolder(path);
+  if (ReadDataFile(kind, path)) {
+    ws_.session.KeepDataOnClose = false;
+    OpenDataWindow(kind);
+    ws_.session.KeepDataOnClose = true;
+    if (chosen) AddRecentFile(RowOf(slot).recent, path);
+  }
+}
+
+void TMainForm::OpenIntoWindow(TDataForm* window, const std::string& path) {
+  if (RefuseWithoutWindow(path)) return;
+  if (window->ReadFile(path)) {
+    AddRecentFile(RowOf(window->Slot()).recent, path);
+    ws_.session.KeepDataOnClose = false;
+    OpenByExtension(path);
+    ws_.session.KeepDataOnClose = true;
+  }
+  if (Tvskchildform* now = ActiveChild()) now->Refresh();
+  UpdateCommands();
+}
+
+bool TMainForm::OpenByExtension(const std::string& path) {
+  const std::string ext = UpperCase(FileExtension(path));
+  if (ext == ".SCH") {
+    for (WindowSlot s : {WindowSlot::CropSchedule, WindowSlot::RiceSchedule})
+      if (Tvskchildform* w = Window(s)) w->Refresh();
+    return true;
+  }
+  const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
+  if (slot == WindowSlot::Count) return false;
+  const WindowRow& row = RowOf(slot);
+  // A Penman-Monteith file always builds its window anew; the others bring theirs forward.
+  if (row.kind == DataKind::Climate)
+    OpenClimateWindow(EtoKindOfFile(path) >= 1 ? EtoKindOfFile(path) : 3, EtoKindOfFile(path) <= 3);
+  else
+    OpenDataWindow(row.kind);
+  return true;
+}
+
+// ---- session commands -------------------------------------------------------------------
+
+void TMainForm::SaveSessionCommand(bool saveAs) {
+  Commit();
+  SaveSession(ws_, saveAs);
+  UpdateDataStatus();
+}
+
+void TMainForm::OpenSessionFrom(const std::string& path) {
+  withoutWindow_.clear();
+  collectWithoutWindow_ = true;
+  OpenSession(ws_, *this, path);
+  collectWithoutWindow_ = false;
+  ReportFilesWithoutWindow();
+  UpdateDataStatus();
+}
+
+void TMainForm::OpenSessionCommand() {
+  Commit();
+  OpenSessionFrom({});
+}
+
+void TMainForm::CloseSessionCommand() {
+  Commit();
+  CloseSession(ws_, *this);
+  UpdateDataStatus();
+}
+
+// ---- commands ---------------------------------------------------------------------------
+
+void TMainForm::NewCommand() {
+  Commit();
+  TDataForm* w = ActiveDataForm();
+  if (!w || !w->SaveQuestion()) return;
+  w->NewData();
+  w->Refresh();
+  ws_.session.KeepDataOnClose = true;
+  UpdateCommands();
+}
+
+void TMainForm::NewClimateKind(int etoKind) {
+  auto* w = ActiveDataForm();
+  if (!w || RowOf(w->Slot()).kind != DataKind::Climate || !RowOf(w->Slot()).holdsData) return;
+  if (!w->SaveQuestion()) return;
+  w->NewData();
+  ws_.options.newetotype = static_cast<byte>(etoKind);
+  OpenClimateWindow(etoKind, true);
+  if (Tvskchildform* now = ActiveChild()) now->Refresh();
+}
+
+void TMainForm::ClimateButtonCommand() {
+  bool reload = false;
+  if (ws_.session.EtoKind == 0) {
+    ws_.session.EtoKind = ws_.options.newetotype;
+    ws_.climate.TempMinMax = ws_.options.newtempnotaverage;
+    reload = ws_.options.estimateall != NewDataEstimateAll;
+    ws_.options.estimateall = NewDataEstimateAll;
+  }
+  if (ws_.session.EtoKind == 0) return;
+  OpenClimateWindow(ws_.session.EtoKind, reload);
+}
+
+void TMainForm::OpenCommand() {
+  Commit();
+  TDataForm* w = ActiveDataForm();
+  if (!w) {
+    // Without an input window any data or session file opens in its own window.
+    FileDialogRequest dialog;
+    dialog.filter = std::string(ws_.text(Msg::GuiOpenAnyFilter));
+    dialog.filterIndex = 1;
+    dialog.initialDir = ws_.session.Current(FolderKind::Climate);
+    dialog.mustExist = true;
+    if (auto chosen = ws_.ui.openFileDialog(dialog)) OpenAnyFile(chosen->path, true);
+    return;
+  }
+  FileDialogRequest dialog = w->OpenDialog();
+  dialog.proposedName.clear();
+  dialog.mustExist = true;
+  auto chosen = ws_.ui.openFileDialog(dialog);
+  if (!chosen || !w->SaveQuestion()) return;
+  OpenIntoWindow(w, chosen->path);
+}
+
+void TMainForm::OpenRecentFile(const std::string& path) {
+  Commit();
+  TDataForm* w = ActiveDataForm();
+  if (!w || !w->SaveQuestion()) return;
+  OpenIntoWindow(w, path);
+}
+
+void TMainForm::SaveCommandRun(SaveCommand command) {
+  Tvskchildform* active = ActiveChild();
+  if (auto* chart = qobject_cast<TGraphForm*>(active)) {
+    chart->PictureFileDialog();
+    return;
+  }
+  auto* w = qobject_cast<TDataForm*>(active);
+  if (!w) return;
+  try {
+    Commit();
+    if (SaveActiveDataWindow(command))
+      if (Tvskchildform* now = ActiveChild()) now->Refresh();
+  } catch (const std::exception&) {
+    ws_.error(Msg::GuiError);
+  }
+}
+
+void TMainForm::SaveAllCommand() {
+  const auto windows = mdi_->subWindowList();
+  for (QMdiSubWindow* sub : windows) {
+    auto* w = qobject_cast<TDataForm*>(sub);
+    if (!w || Window(w->Slot()) != w) continue;
+    BringToFront(w);
+    w->Commit();
+    if (!SaveActiveDataWindow(SaveCommand::SaveAll)) return;
+    w->Refresh();
+  }
+}
+
+void TMainForm::CloseCommand() {
+  if (Tvskchildform* w = ActiveChild()) w->close();
+}
+
+void TMainForm::EstimateCommand() {
+  if (TPMClimateForm* w = OpenPenmanMonteithWindow()) w->EstimateCurrentCell();
+}
+
+void TMainForm::CopyTableCommand(bool withHeadings) {
+  if (SheetTable* table = ActiveTable()) table->CopyTable(withHeadings);
+}
+
+void TMainForm::PasteTableCommand() {
+  SheetTable* table = ActiveTable();
+  if (!table || !RowOf(ActiveChild()->Slot()).holdsData) return;
+  table->PasteTable();
+}
+
+void TMainForm::SaveDefaultCommand() {
+  if (ws_.ui.ask(AskKind::Confirmation, ws_.text(Msg::GuiSaveDefaultConfirm), Buttons::OkCancel) !=
+      Answer::Ok)
+    return;
+  if (!WriteFolders(ws_.SettingsFile, ws_.session, ws_.texts)) ws_.error(Msg::IniWriteError);
+  if (!WriteOptions(ws_.SettingsFile, ws_.options, ws_.texts)) ws_.error(Msg::IniWriteError);
+}
+
+void TMainForm::LoadDefaultCommand() {
+  if (ws_.ui.ask(AskKind::Confirmation, ws_.text(Msg::GuiLoadDefaultConfirm), Buttons::OkCancel) !=
+      Answer::Ok)
+    return;
+  if (!ReadOptions(ws_.SettingsFile, ws_.options, false, false, ws_.texts))
+    ws_.error(Msg::IniReadError);
+  if (!ReadFolders(ws_.SettingsFile, ws_.session, ws_.texts)) ws_.error(Msg::IniReadError);
+}
+
+void TMainForm::CentreWindowCommand() {
+  if (Tvskchildform* w = ActiveChild()) w->RestoreDesignSizeAndCentre();
+}
+
+void TMainForm::CentreAllCommand() {
+  auto windows = mdi_->subWindowList();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (auto* w = qobject_cast<Tvskchildform*>(*it)) w->RestoreDesignSizeAndCentre();
+}
+
+void TMainForm::TileWindows(bool horizontal) {
+  const auto windows = mdi_->subWindowList();
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* w : windows)
+    if (!w->isMinimized() && w->isVisible()) shown << w;
+  if (shown.isEmpty()) return;
+  const QRect area = mdi_->viewport()->rect();
+  const int n = static_cast<int>(shown.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* w = shown[i];
+    if (w->isMaximized()) w->showNormal();
+    if (horizontal) {
+      const int h = area.height() / n;
+      w->setGeometry(0, i * h, area.width(), h);
+    } else {
+      const int wd = area.width() / n;
+      w->setGeometry(i * wd, 0, wd, area.height());
+    }
+  }
+}
+
+void TMainForm::ShowWelcome() {
+  welcomeShown_ = true;
+  TWelcomeForm dialog(ws_, this);
+  dialog.exec();
+}
+
+void TMainForm::ShowAbout() {
+  TAboutForm dialog(ws_, this);
+  dialog.exec();
+}
+
+}  // namespace vsk

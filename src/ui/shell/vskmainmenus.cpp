@@ -1,0 +1,361 @@
+// The menus, the tool bar and the module panel of the main window, and the Edit menu's
+// state. What the commands do is in vskmain.cpp and vskmaincommands.cpp.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/vskworkspace.h"
+#include "ui/base/vskgraphchild.h"
+#include "ui/base/vskqtext.h"
+#include "ui/base/vsktablemodel.h"
+#include "ui/base/vsktablewindow.h"
+#include "ui/shell/vskmain.h"
+
+namespace vsk {
+
+namespace {
+
+QLineEdit* FocusedEdit() {
+  return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// The climate/ETo kinds in the order of the New menus.
+constexpr int kClimateNewOrder[6] = {3, 2, 1, 6, 5, 4};
+
+}  // namespace
+
+QAction* TMainForm::AddAction(QMenu* menu, const char* name, Msg text, bool enabled) {
+  QAction* a = menu->addAction(QText(ws_, text));
+  a->setObjectName(QString::fromLatin1(name));
+  a->setEnabled(enabled);
+  return a;
+}
+
+void TMainForm::BuildToolBar() {
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("ToolBar"));
+  bar->setMovable(false);
+  QAction* lastAdded = nullptr;
+  auto make = [&](const char* name, Msg caption) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QText(ws_, caption));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    lastAdded = bar->addWidget(b);
+    return b;
+  };
+  newButton_ = make("NewToolButton", Msg::GuiToolNew);
+  openButton_ = make("OpenToolButton", Msg::GuiToolOpen);
+  saveButton_ = make("SaveToolButton", Msg::GuiToolSave);
+  closeButton_ = make("CloseToolButton", Msg::GuiToolClose);
+  printButton_ = make("PrintToolButton", Msg::GuiToolPrint);
+  graphButton_ = make("GraphToolButton", Msg::GuiToolChart);
+  optionsButton_ = make("OptionsToolButton", Msg::GuiToolOptions);
+  bar->addSeparator();
+  estimateButton_ = make("EstimateSButton", Msg::GuiToolEstimate);
+  estimateShown_ = lastAdded;  // a tool bar shows or hides its widgets through their actions
+  estimateShown_->setVisible(false);
+  estimateAction_ = new QAction(this);
+  estimateAction_->setObjectName(QStringLiteral("Estimate"));
+  connect(newButton_, &QToolButton::clicked, this, [this] { NewCommand(); });
+  connect(openButton_, &QToolButton::clicked, this, [this] { OpenCommand(); });
+  connect(saveButton_, &QToolButton::clicked, this, [this] { SaveCommandRun(SaveCommand::Save); });
+  connect(closeButton_, &QToolButton::clicked, this, [this] { CloseCommand(); });
+  connect(estimateButton_, &QToolButton::clicked, this, [this] { EstimateCommand(); });
+  recentMenu_ = new QMenu(this);
+  recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
+  connect(recentMenu_, &QMenu::aboutToShow, this, [this] { Commit(); });
+}
+
+void TMainForm::RebuildRecentMenu() {
+  recentMenu_->clear();
+  if (shownRecent_ == RecentKind::None ||
+      recent_[static_cast<size_t>(shownRecent_)].Entries().empty()) {
+    openButton_->setMenu(nullptr);
+    openButton_->setPopupMode(QToolButton::DelayedPopup);
+    return;
+  }
+  for (const std::string& path : recent_[static_cast<size_t>(shownRecent_)].Entries()) {
+    QAction* a = recentMenu_->addAction(QStd(path));
+    connect(a, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+  }
+  openButton_->setMenu(recentMenu_);
+  openButton_->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void TMainForm::BuildMenus() {
+  BuildFileMenu();
+  BuildEditMenu();
+  BuildCalculationMenus();
+  BuildSettingsMenu();
+  BuildWindowMenu();
+  // Language: the localisation component fills it; without language files it stays empty.
+  QMenu* language = menuBar()->addMenu(QText(ws_, Msg::GuiMenuLanguage));
+  language->setObjectName(QStringLiteral("LanguageMenu"));
+  BuildHelpMenu();
+
+  // F6 estimates in the climate tables.
+  estimateAction_->setShortcut(QKeySequence(Qt::Key_F6));
+  estimateAction_->setShortcutContext(Qt::ApplicationShortcut);
+  addAction(estimateAction_);
+  connect(estimateAction_, &QAction::triggered, this, [this] {
+    if (estimateShown_->isVisible() && estimateButton_->isEnabled()) EstimateCommand();
+  });
+}
+
+void TMainForm::BuildFileMenu() {
+  fileMenu_ = menuBar()->addMenu(QText(ws_, Msg::GuiMenuFile));
+  fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+  auto item = [this](const char* name, Msg text, auto handler) {
+    QAction* a = AddAction(fileMenu_, name, text);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+  };
+  item("NewSessionItem", Msg::GuiNewSession, [this] { CloseSessionCommand(); });
+  item("OpenSessionItem", Msg::GuiOpenSession, [this] { OpenSessionCommand(); });
+  item("SaveSessionItem", Msg::GuiSaveSession, [this] { SaveSessionCommand(false); });
+  item("SaveSessionAsItem", Msg::GuiSaveSessionAs, [this] { SaveSessionCommand(true); });
+  item("CloseSessionItem", Msg::GuiCloseSession, [this] { CloseSessionCommand(); });
+  fileMenu_->addSeparator();
+  fileNewMenu_ = fileMenu_->addMenu(QText(ws_, Msg::GuiNew));
+  fileNewMenu_->setObjectName(QStringLiteral("FileNewMenu"));
+  BuildNewMenus(fileNewMenu_);
+  item("OpenItem", Msg::GuiOpen, [this] { OpenCommand(); })->setShortcut(QKeySequence::Open);
+  item("SaveItem", Msg::GuiSave, [this] {
+    SaveCommandRun(SaveCommand::Save);
+  })->setShortcut(QKeySequence::Save);
+  item("SaveAsItem", Msg::GuiSaveAs, [this] { SaveCommandRun(SaveCommand::SaveAs); });
+  item("SaveAllItem", Msg::GuiSaveAll, [this] { SaveAllCommand(); });
+  fileMenu_->addSeparator();
+  AddAction(fileMenu_, "PrintItem", Msg::GuiPrint, false);
+  AddAction(fileMenu_, "PrinterSetupItem", Msg::GuiPrinterSetup, false);
+  fileMenu_->addSeparator();
+  item("ExitItem", Msg::GuiExit, [this] { close(); })->setShortcut(QKeySequence::Quit);
+  connect(fileMenu_, &QMenu::aboutToShow, this, [this] {
+    Commit();
+    UpdateCommands();
+  });
+}
+
+// File > New with a submenu per family, and the New tool button's drop-down of each family.
+void TMainForm::BuildNewMenus(QMenu* fileNew) {
+  static constexpr Msg kClimateNames[7] = {
+      Msg::GuiKindDayPM,   Msg::GuiKindDayPM,   Msg::GuiKindDecPM,    Msg::GuiKindMonthPM,
+      Msg::GuiKindDayMeas, Msg::GuiKindDecMeas, Msg::GuiKindMonthMeas};
+  QMenu* climate = fileNew->addMenu(QText(ws_, Msg::GuiNewClimate));
+  auto* popup = new QMenu(this);
+  popup->setObjectName(QStringLiteral("ClimateNewMenu"));
+  newMenus_[static_cast<size_t>(NewMenuKind::Climate)] = popup;
+  for (int kind : kClimateNewOrder) {
+    const std::string item = "FileNewClimate" + std::to_string(kind);
+    connect(AddAction(climate, item.c_str(), kClimateNames[kind]), &QAction::triggered, this,
+            [this, kind] {
+              ClimateButtonCommand();
+              NewClimateKind(kind);
+            });
+    const std::string popupItem = "NewClimate" + std::to_string(kind);
+    connect(AddAction(popup, popupItem.c_str(), kClimateNames[kind]), &QAction::triggered, this,
+            [this, kind] { NewClimateKind(kind); });
+  }
+  // The rain, crop, soil and pattern windows: their items tell that the window is missing.
+  auto missing = [this](QMenu* menu, const char* name, Msg text, WindowSlot slot) {
+    connect(AddAction(menu, name, text), &QAction::triggered, this, [this, slot] {
+      ws_.ui.information(
+          FormatText(ws_.text(Msg::GuiNoWindowFor), {std::string(ws_.text(RowOf(slot).name))}));
+    });
+  };
+  QMenu* rain = fileNew->addMenu(QText(ws_, Msg::GuiNewRain));
+  missing(rain, "FileNewRain3", Msg::GuiRainMonthly, WindowSlot::MonthRain);
+  missing(rain, "FileNewRain2", Msg::GuiRainDecade, WindowSlot::DecRain);
+  missing(rain, "FileNewRain1", Msg::GuiRainDaily, WindowSlot::DayRain);
+  QMenu* crop = fileNew->addMenu(QText(ws_, Msg::GuiNewCrop));
+  missing(crop, "FileNewDryCrop", Msg::GuiDryCrop, WindowSlot::Crop);
+  missing(crop, "FileNewRice", Msg::GuiRice, WindowSlot::Rice);
+  missing(fileNew, "FileNewSoil", Msg::GuiNewSoil, WindowSlot::Soil);
+  missing(fileNew, "FileNewPattern", Msg::GuiNewCropPattern, WindowSlot::CropPat);
+}
+
+void TMainForm::BuildEditMenu() {
+  editMenu_ = menuBar()->addMenu(QText(ws_, Msg::GuiMenuEdit));
+  editMenu_->setObjectName(QStringLiteral("EditMenu"));
+  auto item = [this](QMenu* menu, const char* name, Msg text, auto handler) {
+    QAction* a = AddAction(menu, name, text, false);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+  };
+  item(editMenu_, "UndoItem", Msg::GuiUndo, [] {
+    if (auto* e = FocusedEdit()) e->undo();
+  })->setShortcut(QKeySequence::Undo);
+  item(editMenu_, "CutItem", Msg::GuiCut, [] {
+    if (auto* e = FocusedEdit()) e->cut();
+  })->setShortcut(QKeySequence::Cut);
+  // Copy and Paste act on the focused field, or on the focused table as a whole.
+  item(editMenu_, "CopyItem", Msg::GuiCopy, [this] {
+    if (auto* e = FocusedEdit())
+      e->copy();
+    else
+      CopyTableCommand(true);
+  })->setShortcut(QKeySequence::Copy);
+  item(editMenu_, "PasteItem", Msg::GuiPaste, [this] {
+    if (auto* e = FocusedEdit())
+      e->paste();
+    else
+      PasteTableCommand();
+  })->setShortcut(QKeySequence::Paste);
+  editMenu_->addSeparator();
+  QMenu* copyTable = editMenu_->addMenu(QText(ws_, Msg::GuiCopyTable));
+  copyTable->setObjectName(QStringLiteral("CopyTableMenu"));
+  item(copyTable, "CopyDataOnlyItem", Msg::GuiDataOnly, [this] { CopyTableCommand(false); });
+  item(copyTable, "CopyDataHeadersItem", Msg::GuiDataAndHeaders,
+       [this] { CopyTableCommand(true); });
+  item(editMenu_, "PasteTableItem", Msg::GuiPasteTable, [this] { PasteTableCommand(); });
+  QMenu* copyChart = editMenu_->addMenu(QText(ws_, Msg::GuiCopyChart));
+  copyChart->setObjectName(QStringLiteral("CopyChartMenu"));
+  item(copyChart, "CopyBitmapItem", Msg::GuiAsBitmap, [this] {
+    if (auto* chart = qobject_cast<TGraphForm*>(ActiveChild())) chart->CopyAsBitmap();
+  });
+  item(copyChart, "CopyMetafileItem", Msg::GuiAsMetafile, [this] {
+    if (auto* chart = qobject_cast<TGraphForm*>(ActiveChild())) chart->CopyAsMetafile();
+  });
+  connect(editMenu_, &QMenu::aboutToShow, this, [this] {
+    Commit();
+    UpdateCommands();
+  });
+}
+
+void TMainForm::UpdateEditMenu() {
+  QLineEdit* e = FocusedEdit();
+  const bool clipText = !QApplication::clipboard()->text().isEmpty();
+  SheetTable* table = ActiveTable();
+  const bool tableFocused = table && table->Table()->hasFocus();
+  const bool inputTable = table && RowOf(ActiveChild()->Slot()).holdsData;
+  Action("UndoItem")->setEnabled(e && e->isUndoAvailable());
+  Action("CutItem")->setEnabled(e && e->hasSelectedText() && !e->isReadOnly());
+  Action("CopyItem")->setEnabled((e && e->hasSelectedText()) || (!e && tableFocused));
+  Action("PasteItem")
+      ->setEnabled(clipText && ((e && !e->isReadOnly()) || (!e && tableFocused && inputTable)));
+  Action("CopyDataOnlyItem")->setEnabled(table != nullptr);
+  Action("CopyDataHeadersItem")->setEnabled(table != nullptr);
+  Action("PasteTableItem")->setEnabled(inputTable && clipText);
+  const bool chart = qobject_cast<TGraphForm*>(ActiveChild()) != nullptr;
+  Action("CopyBitmapItem")->setEnabled(chart);
+  Action("CopyMetafileItem")->setEnabled(chart);
+  // A submenu is offered only when one of its items is.
+  Menu("CopyTableMenu")->setEnabled(table != nullptr);
+  Menu("CopyChartMenu")->setEnabled(chart);
+}
+
+void TMainForm::BuildCalculationMenus() {
+  QMenu* calc = menuBar()->addMenu(QText(ws_, Msg::GuiMenuCalculations));
+  calc->setObjectName(QStringLiteral("CalculationsMenu"));
+  AddAction(calc, "CwrItem", Msg::GuiCalcCwr, false);
+  AddAction(calc, "ScheduleItem", Msg::GuiCalcSchedule, false);
+  AddAction(calc, "SchemeItem", Msg::GuiCalcScheme, false);
+  QMenu* charts = menuBar()->addMenu(QText(ws_, Msg::GuiMenuCharts));
+  charts->setObjectName(QStringLiteral("ChartsMenu"));
+  AddAction(charts, "ClimateChartItem", Msg::GuiChartClimate, false);
+  AddAction(charts, "CwrChartItem", Msg::GuiChartCwr, false);
+  AddAction(charts, "ScheduleChartItem", Msg::GuiChartSchedule, false);
+  for (QMenu* menu : {calc, charts})
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      Commit();
+      UpdateCommands();
+    });
+}
+
+void TMainForm::BuildSettingsMenu() {
+  QMenu* settings = menuBar()->addMenu(QText(ws_, Msg::GuiMenuSettings));
+  settings->setObjectName(QStringLiteral("SettingsMenu"));
+  AddAction(settings, "OptionsItem", Msg::GuiOptions, false);
+  AddAction(settings, "FileLocationsItem", Msg::GuiFileLocations, false);
+  settings->addSeparator();
+  connect(AddAction(settings, "SaveDefaultItem", Msg::GuiSaveDefault), &QAction::triggered, this,
+          [this] { SaveDefaultCommand(); });
+  connect(AddAction(settings, "LoadDefaultItem", Msg::GuiLoadDefault), &QAction::triggered, this,
+          [this] { LoadDefaultCommand(); });
+}
+
+void TMainForm::BuildWindowMenu() {
+  windowMenu_ = menuBar()->addMenu(QText(ws_, Msg::GuiMenuWindow));
+  windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
+  connect(windowMenu_, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
+  // Filled at once so that its items exist for shortcuts and tests.
+  FillWindowMenu();
+}
+
+void TMainForm::FillWindowMenu() {
+  windowMenu_->clear();
+  auto item = [this](const char* name, Msg text, auto handler) {
+    connect(AddAction(windowMenu_, name, text), &QAction::triggered, this, handler);
+  };
+  item("CascadeItem", Msg::GuiCascade, [this] { mdi_->cascadeSubWindows(); });
+  item("TileHorizontalItem", Msg::GuiTileHorizontal, [this] { TileWindows(true); });
+  item("TileVerticalItem", Msg::GuiTileVertical, [this] { TileWindows(false); });
+  item("CentreWindowItem", Msg::GuiCentreWindow, [this] { CentreWindowCommand(); });
+  item("CentreAllItem", Msg::GuiCentreAll, [this] { CentreAllCommand(); });
+  item("CloseAllItem", Msg::GuiCloseAll, [this] { CloseAllWindows(); });
+  // The window list of the frame.
+  const auto windows = mdi_->subWindowList();
+  if (!windows.isEmpty()) windowMenu_->addSeparator();
+  int n = 0;
+  for (QMdiSubWindow* w : windows) {
+    QAction* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
+    a->setCheckable(true);
+    a->setChecked(w == mdi_->activeSubWindow());
+    connect(a, &QAction::triggered, this, [this, w] {
+      if (auto* c = qobject_cast<Tvskchildform*>(w)) BringToFront(c);
+    });
+  }
+}
+
+void TMainForm::BuildHelpMenu() {
+  QMenu* help = menuBar()->addMenu(QText(ws_, Msg::GuiMenuHelp));
+  help->setObjectName(QStringLiteral("HelpMenu"));
+  AddAction(help, "HelpTopicsItem", Msg::GuiHelpTopics, false);
+  connect(AddAction(help, "AboutItem", Msg::GuiAbout), &QAction::triggered, this,
+          [this] { ShowAbout(); });
+  connect(AddAction(help, "OpeningScreenItem", Msg::GuiOpeningScreen), &QAction::triggered, this,
+          [this] { ShowWelcome(); });
+}
+
+void TMainForm::BuildModulePanel() {
+  const Msg captions[8] = {Msg::GuiModClimate, Msg::GuiModRain,  Msg::GuiModCrop,
+                           Msg::GuiModSoil,    Msg::GuiModCwr,   Msg::GuiModSchedule,
+                           Msg::GuiModCropPat, Msg::GuiModScheme};
+  const char* names[8] = {"ClimateSButton", "RainSButton",     "CropSButton",    "SoilSButton",
+                          "CWRSButton",     "ScheduleSButton", "CropPatSButton", "SchemeSButton"};
+  for (size_t i = 0; i < 8; ++i) {
+    auto* b = new QToolButton(modulePanel_);
+    b->setObjectName(QString::fromLatin1(names[i]));
+    b->setText(QText(ws_, captions[i]));
+    b->setCheckable(true);
+    moduleButtons_[i] = b;
+  }
+  connect(moduleButtons_[0], &QToolButton::clicked, this, [this] {
+    moduleButtons_[0]->setChecked(moduleDown_[0]);
+    ClimateButtonCommand();
+  });
+  // Rain, crop, soil, CWR, schedule, pattern and scheme windows come with later work.
+  for (size_t i = 1; i < 8; ++i) moduleButtons_[i]->setEnabled(false);
+}
+
+void TMainForm::LayoutPanels() {
+  // Module panel: the widest caption plus 18 pixels; buttons 8 wider than the widest
+  // caption, an eighth of the panel height each.
+  int widest = 0;
+  const QFontMetrics fm(moduleButtons_[0]->font());
+  for (QToolButton* b : moduleButtons_) widest = std::max(widest, fm.horizontalAdvance(b->text()));
+  modulePanel_->setFixedWidth(widest + 18);
+  const int h = (modulePanel_->height() - 6) / 8;
+  for (size_t k = 0; k < 8; ++k)
+    moduleButtons_[k]->setGeometry(5, 5 + static_cast<int>(k) * h, widest + 8, h);
+}
+
+}  // namespace vsk

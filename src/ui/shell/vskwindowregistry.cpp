@@ -1,0 +1,163 @@
+#include "ui/shell/vskwindowregistry.h"
+
+#include "ui/windows/climate/vskpmclimate.h"
+
+namespace vsk {
+
+namespace {
+
+template <class Window>
+Tvskchildform* Create(TMainForm& main) {
+  return new Window(main);
+}
+
+using enum WindowSlot;
+constexpr ModuleButton kNoButton = ModuleButton::Count;
+constexpr WindowOffers kClimateOffers{
+    .print = true, .chart = true, .options = true, .estimate = true, .copyPaste = true};
+constexpr WindowOffers kRainOffers{
+    .print = true, .chart = true, .options = true, .copyPaste = true};
+constexpr WindowOffers kInputOffers{.print = true, .copyPaste = true};
+constexpr WindowOffers kChartOffers{.print = true};
+
+const WindowRow kRows[] = {
+    {MonthEToPM, "TMonthEToPMForm", WindowRole::Input, DataKind::Climate, true,
+     ModuleButton::Climate, NewMenuKind::Climate, RecentKind::Climate, 3, Msg::GuiKindMonthPM,
+     kClimateOffers, &Create<TMonthEToPMForm>},
+    {DecEToPM, "TDecEToPMForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
+     NewMenuKind::Climate, RecentKind::Climate, 2, Msg::GuiKindDecPM, kClimateOffers,
+     &Create<TDecEToPMForm>},
+    {DayEToPM, "TDayEToPMForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
+     NewMenuKind::Climate, RecentKind::Climate, 1, Msg::GuiKindDayPM, kClimateOffers,
+     &Create<TDayEToPMForm>},
+    {MonthMETo, "TMonthMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
+     NewMenuKind::Climate, RecentKind::Climate, 6, Msg::GuiKindMonthMeas, kRainOffers, nullptr},
+    {DecMETo, "TDecMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
+     NewMenuKind::Climate, RecentKind::Climate, 5, Msg::GuiKindDecMeas, kRainOffers, nullptr},
+    {DayMETo, "TDayMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
+     NewMenuKind::Climate, RecentKind::Climate, 4, Msg::GuiKindDayMeas, kRainOffers, nullptr},
+    {MonthRain, "TMonthRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
+     NewMenuKind::Rain, RecentKind::Rain, 3, Msg::GuiNewMonthlyRain, kRainOffers, nullptr},
+    {DecRain, "TDecRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
+     NewMenuKind::Rain, RecentKind::Rain, 2, Msg::GuiNewDecadeRain, kRainOffers, nullptr},
+    {DayRain, "TDayRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
+     NewMenuKind::Rain, RecentKind::Rain, 1, Msg::GuiNewDailyRain, kRainOffers, nullptr},
+    {Crop, "TCropForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,
+     NewMenuKind::Crop, RecentKind::Crop, 1, Msg::GuiDryCrop, kInputOffers, nullptr},
+    {Rice, "TRiceForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,
+     NewMenuKind::Crop, RecentKind::Crop, 0, Msg::GuiRice, kInputOffers, nullptr},
+    {Soil, "Tsoilform", WindowRole::Input, DataKind::Soil, true, ModuleButton::Soil,
+     NewMenuKind::None, RecentKind::Soil, 0, Msg::GuiNewSoil, kInputOffers, nullptr},
+    {CropPat, "TCropPatForm", WindowRole::Input, DataKind::Pattern, true, ModuleButton::CropPat,
+     NewMenuKind::None, RecentKind::Pattern, 0, Msg::GuiNewCropPattern, kInputOffers, nullptr},
+    {Cwr,
+     "Tcwrform",
+     WindowRole::Output,
+     DataKind::Climate,
+     false,
+     ModuleButton::Cwr,
+     NewMenuKind::None,
+     RecentKind::None,
+     0,
+     Msg::GuiCalcCwr,
+     {.print = true, .chart = true, .copyPaste = true},
+     nullptr},
+    {CropSchedule,
+     "TCropScheduleform",
+     WindowRole::Input,
+     DataKind::Schedule,
+     true,
+     ModuleButton::Schedule,
+     NewMenuKind::None,
+     RecentKind::Schedule,
+     1,
+     Msg::GuiCalcSchedule,
+     {.print = true, .chart = true, .options = true, .copyPaste = true},
+     nullptr},
+    {RiceSchedule,
+     "TRiceScheduleform",
+     WindowRole::Input,
+     DataKind::Schedule,
+     true,
+     ModuleButton::Schedule,
+     NewMenuKind::None,
+     RecentKind::Schedule,
+     0,
+     Msg::GuiCalcSchedule,
+     {.print = true, .chart = true, .options = true, .copyPaste = true},
+     nullptr},
+    {Scheme,
+     "Tschemeform",
+     WindowRole::Output,
+     DataKind::Climate,
+     false,
+     ModuleButton::Scheme,
+     NewMenuKind::None,
+     RecentKind::None,
+     0,
+     Msg::GuiCalcScheme,
+     {.print = true, .copyPaste = true},
+     nullptr},
+    {ClimateGraph, "TMonthEToPMGraph", WindowRole::Chart, DataKind::Climate, false, kNoButton,
+     NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartClimate, kChartOffers, nullptr},
+    {CwrGraph, "Tcwrgraph", WindowRole::Chart, DataKind::Climate, false, kNoButton,
+     NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartCwr, kChartOffers, nullptr},
+    {CropScheduleGraph, "TCropScheduleGraph", WindowRole::Chart, DataKind::Climate, false,
+     kNoButton, NewMenuKind::None, RecentKind::None, 1, Msg::GuiChartSchedule, kChartOffers,
+     nullptr},
+    {RiceScheduleGraph, "TRiceScheduleGraph", WindowRole::Chart, DataKind::Climate, false,
+     kNoButton, NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartSchedule, kChartOffers,
+     nullptr},
+};
+
+static_assert(std::size(kRows) == static_cast<size_t>(WindowSlot::Count));
+
+}  // namespace
+
+std::span<const WindowRow> WindowRows() {
+  return kRows;
+}
+
+const WindowRow& RowOf(WindowSlot slot) {
+  return kRows[static_cast<size_t>(slot)];
+}
+
+WindowSlot ClimateSlot(int etoKind) {
+  for (const WindowRow& row : kRows)
+    if (row.holdsData && row.kind == DataKind::Climate && row.variant == etoKind) return row.slot;
+  return WindowSlot::MonthEToPM;
+}
+
+WindowSlot RainSlot(int rainKind) {
+  for (const WindowRow& row : kRows)
+    if (row.holdsData && row.kind == DataKind::Rain && row.variant == rainKind) return row.slot;
+  return WindowSlot::MonthRain;
+}
+
+WindowSlot CropSlot(bool dry) {
+  return dry ? WindowSlot::Crop : WindowSlot::Rice;
+}
+
+WindowSlot ChartOf(WindowSlot slot) {
+  const WindowRow& row = RowOf(slot);
+  if (!row.offers.chart) return WindowSlot::Count;
+  switch (slot) {
+    case Cwr:
+      return CwrGraph;
+    case CropSchedule:
+      return CropScheduleGraph;
+    case RiceSchedule:
+      return RiceScheduleGraph;
+    default:
+      return ClimateGraph;
+  }
+}
+
+bool SameFamily(WindowSlot a, WindowSlot b) {
+  const WindowRow& ra = RowOf(a);
+  const WindowRow& rb = RowOf(b);
+  return ra.role == WindowRole::Input && rb.role == WindowRole::Input && ra.kind == rb.kind &&
+         (ra.kind == DataKind::Climate || ra.kind == DataKind::Rain || ra.kind == DataKind::Crop);
+}
+
+}  // namespace vsk

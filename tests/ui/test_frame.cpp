@@ -1,0 +1,307 @@
+// The frame driven offscreen: start-up, the command line, files without a window, the status
+// panel, the title, sessions, shut-down, the welcome window, the error handler, defaults,
+// the recent list and the minimised state.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/vskini.h"
+#include "ui/dialogs/vskdialogs.h"
+#include "ui/shell/vskrecent.h"
+#include "uifixture.h"
+
+using namespace vsk;
+using namespace vsk::test;
+
+namespace {
+
+// An object whose events fail, as an unexpected error in a command would.
+class FailingObject : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw std::runtime_error("Disk on fire");
+    return QObject::event(e);
+  }
+};
+
+}  // namespace
+
+class FrameTest : public MainWindowFixture {
+  Q_OBJECT
+
+  // Opens a second climate file through File > Open of the climate window.
+  void OpenAnother() {
+    ui_->dialogAnswers = {Copy("tarvessa.PEM", "other.PEM")};
+    main_->OpenCommand();
+    QVERIFY(Climate());
+    QCOMPARE(ws_->session.File(DataKind::Climate), home_->File("other.PEM"));
+  }
+
+ private slots:
+  void init() { StartProgram(); }
+  void cleanup() { EndProgram(); }
+
+  void startUpLeavesEveryKindEmpty() {
+    for (int k = 0; k < kDataKindCount; ++k) {
+      QCOMPARE(int(ws_->session.Status[size_t(k)]), int(dsNone));
+      QCOMPARE(ws_->session.FileName[size_t(k)], std::string("untitled"));
+    }
+    QCOMPARE(int(ws_->session.EtoKind), 0);
+    QVERIFY(!main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(!main_->EstimateShown());
+    QVERIFY(ui_->shown.empty());
+    main_->UpdateDataStatus();
+    QCOMPARE(main_->windowTitle(), QStringLiteral("VESKARO - Session: "));
+  }
+
+  void commandLineJoinsArgumentsWithBlanks() {
+    bool splash = true;
+    QCOMPARE(CommandLineFile(Strings({"/data/my", "station", "file.PEM"}), splash),
+             std::string("/data/my station file.PEM"));
+    QVERIFY(splash);
+    QCOMPARE(CommandLineFile(Strings({"--no-splash", "a.pem"}), splash), std::string("a.pem"));
+    QVERIFY(!splash);
+  }
+
+  // A file that is not a data file opens nothing; a missing file or a folder gets the
+  // readers' open error; a file that fails to read gets the reader's message. No window.
+  void commandLineOpensOnlyDataFiles() {
+    const std::string schedule = home_->File("plan.sch");
+    WriteText(schedule, "VESKARO 8.0 Schedule\r\n");
+    main_->OpenCommandLineFile(schedule);
+    QVERIFY(ui_->shown.empty());
+    const std::string missing = home_->File("missing.PEM");
+    main_->OpenCommandLineFile(missing);
+    main_->OpenCommandLineFile(home_->path());
+    QCOMPARE(
+        ui_->TextsOf("error"),
+        std::vector<std::string>(
+            {"Error opening file " + missing + "\rProbable cause: file does not exist",
+             "Error opening file " + home_->path() + "\rProbable cause: file does not exist"}));
+    ui_->shown.clear();
+    const std::string bad = home_->File("bad.PEM");
+    WriteText(bad, "VESKARO 8.0 Climate data\r\n 0   3\r\nX\r\nY\r\nabc\r\n");
+    main_->OpenCommandLineFile(bad);
+    QCOMPARE(main_->ChildCount(), 0);
+    QCOMPARE(ui_->TextsOf("error").size(), size_t(1));
+  }
+
+  // Files whose windows this program does not have yet are not read when opened alone, and
+  // the user is told: on the command line and through File > Open (the climate window stays
+  // as it was).
+  void filesWithoutAWindowAreNamedAndLeftAlone() {
+    const std::string rain = home_->File("river.CRC");
+    std::filesystem::copy_file(std::string(VESKARO_TEST_DATA) + "/rain/riverbend.crc", rain);
+    main_->OpenCommandLineFile(rain);
+    QCOMPARE(main_->ChildCount(), 0);
+    QCOMPARE(ui_->TextsOf("information"),
+             Strings({"This version of the program has no window for river.CRC; not opened"}));
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsNone));
+
+    OpenMonthly();
+    const std::string climate = ws_->session.File(DataKind::Climate);
+    const std::string measured = home_->File("measured.PMM");
+    WriteText(measured, "not even read");
+    ui_->shown.clear();
+    ui_->dialogAnswers.push_back(measured);
+    main_->OpenCommand();
+    QVERIFY(Climate());
+    QCOMPARE(ws_->session.File(DataKind::Climate), climate);
+    QCOMPARE(Cell(Climate(), 2, kTMin), std::string("14.2"));
+    QCOMPARE(ui_->TextsOf("information"),
+             Strings({"This version of the program has no window for measured.PMM; not opened"}));
+    QVERIFY(main_->Recent(RecentKind::Climate).Entries().empty());
+  }
+
+  // A session keeps every file it names, also those whose windows do not exist yet, and its
+  // planting date: open, save as and open again give the same session.
+  void sessionKeepsEveryFileItNames() {
+    std::vector<std::string> files;
+    for (const char* name : {"NAIROBI.PEM", "NAIROBI.CRM", "MAIZE.CRO", "LOAM.SOI"}) {
+      files.push_back(home_->File(name));
+      std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/" + name, files.back());
+    }
+    const std::string session = home_->File("maize.ses");
+    WriteText(session, "[Session files]\r\nClimate/ETo file=" + files[0] +
+                           "\r\nRain file=" + files[1] + "\r\nCrop file=" + files[2] +
+                           "\r\nSoil file=" + files[3] + "\r\nPlanting date=15/03/1994\r\n");
+    main_->OpenCommandLineFile(session);
+    QVERIFY(Climate());
+    QCOMPARE(ui_->TextsOf("information"),
+             Strings({"This version of the program has no window for NAIROBI.CRM, LOAM.SOI, "
+                      "MAIZE.CRO; not opened"}));
+    const std::string copy = home_->File("copy.ses");
+    ui_->dialogAnswers = {copy};
+    main_->SaveSessionCommand(true);
+    IniFile original, saved;
+    QVERIFY(original.Load(session));
+    QVERIFY(saved.Load(copy));
+    for (const char* key : {"Climate/ETo file", "Rain file", "Crop file", "Soil file",
+                            "Cropping pattern file", "Scheduling file", "Planting date"})
+      QCOMPARE(saved.ReadString("Session files", key, "?"),
+               original.ReadString("Session files", key, "untitled"));
+    // Opened again: the same files and date, nothing asked.
+    ui_->shown.clear();
+    main_->OpenCommandLineFile(copy);
+    QVERIFY(ui_->TextsOf("ask").empty());
+    QCOMPARE(ws_->session.File(DataKind::Crop), files[2]);
+    QCOMPARE(FormatDayMonth(ws_->session.PlantingDate), std::string("15/03"));
+    // Closing the session lets the files without a window go too.
+    main_->CloseSessionCommand();
+    for (DataKind kind : {DataKind::Climate, DataKind::Rain, DataKind::Crop, DataKind::Soil})
+      QCOMPARE(int(ws_->session.StatusOf(kind)), int(dsNone));
+  }
+
+  void statusPanelShowsTheFileInRedWhileChanged() {
+    OpenMonthly();
+    main_->UpdateDataStatus();
+    QLabel* field = main_->StatusField(0);
+    QCOMPARE(field->text(), QStringLiteral("tarvessa.pem"));
+    QCOMPARE(field->toolTip(), QString::fromStdString(ws_->session.File(DataKind::Climate)));
+    QVERIFY(field->font().bold());
+    QVERIFY(field->palette().color(QPalette::WindowText) != QColor(Qt::red));
+    Type(Climate(), 2, kTMax, "31");
+    main_->UpdateDataStatus();
+    QCOMPARE(field->palette().color(QPalette::WindowText), QColor(Qt::red));
+    ui_->answers = {Answer::No};
+    Climate()->close();
+    main_->UpdateDataStatus();
+    QCOMPARE(field->text(), QString());
+  }
+
+  // The program started with a file counts as unchanged; opening another file changes it.
+  void titleFollowsTheSession() {
+    OpenMonthly();
+    main_->UpdateDataStatus();
+    QCOMPARE(int(ws_->session.SessionChanged), 2);
+    OpenAnother();
+    main_->UpdateDataStatus();
+    QCOMPARE(int(ws_->session.SessionChanged), 1);
+    const std::string session = home_->File("work.ses");
+    ui_->dialogAnswers = {session};
+    main_->SaveSessionCommand(false);
+    main_->UpdateDataStatus();
+    QCOMPARE(main_->windowTitle(), QString::fromStdString("VESKARO - Session: " + session));
+  }
+
+  void shutDownWithAnUnsavedSession() {
+    OpenMonthly();
+    OpenAnother();
+    main_->UpdateDataStatus();
+    ui_->answers = {Answer::Cancel};
+    QVERIFY(!main_->close());
+    QCOMPARE(ui_->TextsOf("ask"), Strings({"Save changes to this session?"}));
+    QVERIFY(Climate());
+    // Yes, then a cancelled session dialog: nothing saved, the program stays.
+    ui_->answers = {Answer::Yes};
+    ui_->dialogAnswers = {std::nullopt};
+    QVERIFY(!main_->close());
+    QVERIFY(Climate());
+    ui_->answers = {Answer::No};
+    ws_->options.showetoinfo = false;
+    QVERIFY(main_->close());
+    IniFile ini;
+    QVERIFY(ini.Load(ws_->SettingsFile));
+    QCOMPARE(ini.ReadString("Climate/ETo options", "showetoinfo", "?"), std::string("0"));
+  }
+
+  // Nothing changed since the start: quitting asks nothing, neither does opening a session
+  // over a new empty window.
+  void unchangedSessionsAskNothing() {
+    OpenMonthly();
+    QVERIFY(main_->close());
+    QVERIFY(ui_->TextsOf("ask").empty());
+    EndProgram();
+    StartProgram();
+    main_->ClimateButtonCommand();
+    QVERIFY(Climate());
+    main_->UpdateDataStatus();
+    const std::string session = home_->File("empty.ses");
+    WriteText(session, "[Session files]\r\nClimate/ETo file=" + Copy("tarvessa.PEM") +
+                           "\r\nPlanting date=15/03/1994\r\n");
+    main_->OpenCommandLineFile(session);
+    QVERIFY(ui_->TextsOf("ask").empty());
+    QCOMPARE(ws_->session.SessionFileName, session);
+  }
+
+  void welcomeFlagIsStoredAtOnce() {
+    ws_->options.showgeneralinfo = true;
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<TWelcomeForm*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("Welcome to VESKARO"));
+      dialog->NoShowBox()->setChecked(true);
+      dialog->OkButton()->click();
+    });
+    main_->ShowWelcome();
+    QVERIFY(main_->WelcomeShown());
+    QVERIFY(!ws_->options.showgeneralinfo);
+    IniFile ini;
+    QVERIFY(ini.Load(ws_->SettingsFile));
+    QCOMPARE(ini.ReadString("Climate/ETo options", "showgeneralinfo", "?"), std::string("0"));
+  }
+
+  void unexpectedErrorsReachTheApplicationHandler() {
+    FailingObject failing;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&failing, &event);
+    QCOMPARE(ui_->TextsOf("error"),
+             Strings({"Disk on fire\rAn error occurred. Please report this error to KELD"}));
+  }
+
+  void minimisedWindowLeavesTheButtonsOff() {
+    OpenMonthly();
+    QVERIFY(main_->ToolButton("SaveToolButton")->isEnabled());
+    Climate()->showMinimized();
+    QVERIFY(!main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(!main_->ToolButton("NewToolButton")->isEnabled());
+    QVERIFY(!main_->ModuleButtonDown(ModuleButton::Climate));
+    Climate()->showNormal();
+    QVERIFY(main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(main_->ModuleButtonDown(ModuleButton::Climate));
+  }
+
+  void defaultsAreSavedAndLoaded() {
+    ws_->session.Default(FolderKind::Climate) = "/data/climate";
+    ws_->options.windaskmday = false;
+    ui_->answers = {Answer::Ok};
+    main_->SaveDefaultCommand();
+    ws_->options.windaskmday = true;
+    ws_->session.Default(FolderKind::Climate).clear();
+    ui_->answers = {Answer::Cancel};
+    main_->LoadDefaultCommand();
+    QVERIFY(ws_->options.windaskmday);
+    ui_->answers = {Answer::Ok};
+    main_->LoadDefaultCommand();
+    QVERIFY(!ws_->options.windaskmday);
+    QCOMPARE(ws_->session.Default(FolderKind::Climate), std::string("/data/climate"));
+    QCOMPARE(ui_->TextsOf("ask"),
+             Strings({"This will save the current settings for options and file locations",
+                      "This will load default settings for options and file locations",
+                      "This will load default settings for options and file locations"}));
+    QVERIFY(ui_->TextsOf("error").empty());
+  }
+
+  void recentListKeepsItsOrder() {
+    RecentFileList list;
+    for (int i = 8; i >= 1; --i) list.Add("f" + std::to_string(i));
+    QCOMPARE(list.Entries().front(), std::string("f1"));
+    list.Add("f3");  // among the first seven: nothing moves
+    QCOMPARE(list.Entries()[2], std::string("f3"));
+    list.Add("f8");  // the eighth comes first
+    QCOMPARE(list.Entries().front(), std::string("f8"));
+    QCOMPARE(list.Entries().size(), size_t(8));
+    QCOMPARE(list.Entries().back(), std::string("f7"));
+    list.Add("new");
+    QCOMPARE(list.Entries().front(), std::string("new"));
+    QCOMPARE(list.Entries().back(), std::string("f6"));
+  }
+};
+
+VESKARO_QTEST_MAIN(FrameTest)
+
+#include "test_frame.moc"
