@@ -78,6 +78,20 @@ class ClimateWindowTest : public MainWindowFixture {
     QCOMPARE(main_->ChildCount(), 1);
   }
 
+  // The typing limit of a field never cuts a value the program shows.
+  void entryLimitsAreForTypingOnly() {
+    OpenMonthly();
+    auto* w = Climate();
+    ws_->climate.Data.Longitude = 120.55;
+    w->Refresh();
+    QLineEdit* longitude = w->Field(StationField::Longitude);
+    QCOMPARE(longitude->text(), QStringLiteral("120.55"));
+    longitude->clear();
+    longitude->setFocus();
+    QTest::keyClicks(longitude, "123.456");
+    QCOMPARE(longitude->text(), QStringLiteral("123.4"));
+  }
+
   void cellEditsAreCheckedAndRecomputed() {
     OpenMonthly();
     auto* w = Climate();

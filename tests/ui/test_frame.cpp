@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
 #include "core/vskini.h"
+#include "ui/base/vskqtui.h"
 #include "ui/dialogs/vskdialogs.h"
 #include "ui/shell/vskrecent.h"
 #include "uifixture.h"
@@ -284,6 +286,99 @@ class FrameTest : public MainWindowFixture {
                       "This will load default settings for options and file locations",
                       "This will load default settings for options and file locations"}));
     QVERIFY(ui_->TextsOf("error").empty());
+  }
+
+  // Commands follow the state at once, not only when a menu opens.
+  void commandsFollowTheStateAtOnce() {
+    // New, Open and Open Session whenever the program runs.
+    QVERIFY(main_->Action("OpenItem")->isEnabled());
+    QVERIFY(main_->Action("OpenSessionItem")->isEnabled());
+    QVERIFY(main_->Menu("FileNewMenu")->isEnabled());
+    QVERIFY(!main_->Menu("CopyTableMenu")->isEnabled());
+    QVERIFY(!main_->Menu("CopyChartMenu")->isEnabled());
+    main_->ClimateButtonCommand();
+    QVERIFY(Climate());
+    emit main_->Menu("FileMenu")->aboutToShow();
+    QVERIFY(!main_->Action("SaveItem")->isEnabled());
+    Type(Climate(), 2, kTMin, "12");
+    QVERIFY(main_->Action("SaveItem")->isEnabled());
+    QVERIFY(main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(main_->Menu("CopyTableMenu")->isEnabled());
+    QVERIFY(!main_->Menu("CopyChartMenu")->isEnabled());
+  }
+
+  // File > Open without a window opens any data file in its own window.
+  void fileOpenWithoutAWindowOpensTheFilesWindow() {
+    const std::string path = Copy("tarvessa.PED");
+    ui_->dialogAnswers = {path};
+    main_->OpenCommand();
+    QVERIFY(Climate(WindowSlot::DayEToPM));
+    QCOMPARE(main_->Recent(RecentKind::Climate).Entries(), std::vector<std::string>{path});
+    // A file that is refused stays out of the recent list.
+    const std::string bad = home_->File("bad.PEM");
+    WriteText(bad, "VESKARO 8.0 Climate data\r\n 0   3\r\nX\r\n");
+    ui_->dialogAnswers = {bad};
+    main_->OpenCommand();
+    QCOMPARE(main_->Recent(RecentKind::Climate).Entries(), std::vector<std::string>{path});
+  }
+
+  // New climate data of a kind without a window say so instead of doing nothing.
+  void measuredKindsSayTheirWindowIsMissing() {
+    ws_->options.newetotype = 6;
+    main_->ClimateButtonCommand();
+    QCOMPARE(main_->ChildCount(), 0);
+    QCOMPARE(ui_->TextsOf("information"),
+             Strings({"This version of the program has no window for Monthly measured ETo; "
+                      "not opened"}));
+  }
+
+  // The frame resizes like any window; the status fields share its width.
+  void frameResizesAndTheStatusFieldsShareItsWidth() {
+    main_->showNormal();
+    main_->resize(640, 480);
+    QTRY_COMPARE(main_->width(), 640);
+    int total = 0;
+    for (int i = 0; i < 7; ++i) {
+      const int w = main_->StatusField(i)->parentWidget()->width();
+      QVERIFY(std::abs(w - main_->StatusField(0)->parentWidget()->width()) <= 1);
+      total += w;
+    }
+    QVERIFY(total <= 640);
+    QVERIFY(total >= 600);
+  }
+
+  void titleIconAndMessageTexts() {
+    QCOMPARE(std::string(ws_->text(Msg::GuiAppTitle)), std::string("VESKARO 8.0"));
+    QVERIFY(!ProgramIcon().isNull());
+    QVERIFY(!ProgramIcon().pixmap(32, 32).isNull());
+    QCOMPARE(MessageText("Climate data are not OK\rCalculation not possible"),
+             QStringLiteral("Climate data are not OK\nCalculation not possible"));
+    QCOMPARE(MessageText("a\r\nb"), QStringLiteral("a\nb"));
+    QCOMPARE(QtNameFilters("Monthly ETo Penman Monteith (*.pem,*.pen)|*.PEM;*.PEN|All|*.PEM"),
+             QStringList({QStringLiteral("Monthly ETo Penman Monteith (*.PEM *.pem *.PEN *.pen)"),
+                          QStringLiteral("All (*.PEM *.pem)")}));
+  }
+
+  void helpAndVersionAnswerBeforeAnyWindow() {
+    QCOMPARE(InfoRequested({"--help"}), InfoRequest::Help);
+    QCOMPARE(InfoRequested({"examples/NAIROBI.PEM", "--version"}), InfoRequest::Version);
+    QCOMPARE(InfoRequested({"--no-splash", "my file.PEM"}), InfoRequest::None);
+    QVERIFY(InfoText(InfoRequest::Help).starts_with("Usage: veskaro"));
+    QCOMPARE(InfoText(InfoRequest::Version), std::string("VESKARO 8.0\n"));
+  }
+
+  // The registry: one row per slot in slot order; the climate windows have their factories.
+  void registryHasOneRowPerWindow() {
+    int index = 0;
+    for (const WindowRow& row : WindowRows()) QCOMPARE(int(row.slot), index++);
+    QCOMPARE(index, int(WindowSlot::Count));
+    for (int kind = 1; kind <= 6; ++kind) {
+      const WindowRow& row = RowOf(ClimateSlot(kind));
+      QCOMPARE(row.variant, kind);
+      QCOMPARE(row.create != nullptr, kind <= 3);
+    }
+    QVERIFY(SameFamily(WindowSlot::MonthEToPM, WindowSlot::DayMETo));
+    QVERIFY(!SameFamily(WindowSlot::MonthEToPM, WindowSlot::MonthRain));
   }
 
   void recentListKeepsItsOrder() {

@@ -19,13 +19,15 @@ class EntryValidator : public QRegularExpressionValidator {
   void Allow(int length) { allowed_ = length; }
 
   State validate(QString& input, int& pos) const override {
+    // Once the text is within the limit, the limit holds again.
+    if (input.size() <= max_) allowed_ = 0;
     if (max_ > 0 && input.size() > max_ && input.size() > allowed_) return Invalid;
     return QRegularExpressionValidator::validate(input, pos);
   }
 
  private:
   int max_;
-  int allowed_ = 0;
+  mutable int allowed_ = 0;
 };
 
 // Gives a field its entry rules.

@@ -1,0 +1,104 @@
+// Table copy and paste in the windows: the Edit menu, the keys and the table's pop-up menu;
+// pasted text is confirmed first and then stored as typed text would be.
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+
+#include "uifixture.h"
+
+using namespace vsk;
+using namespace vsk::test;
+
+class TableCopyPasteTest : public MainWindowFixture {
+  Q_OBJECT
+
+  QString Clipboard() const { return QApplication::clipboard()->text(); }
+  void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
+  void Focus(TPMClimateForm* w, int row, int column) {
+    w->Table()->setFocus();
+    w->Table()->setCurrentIndex(w->Model()->index(row, column));
+    main_->CommandsChanged();
+  }
+
+ private slots:
+  void init() {
+    StartProgram();
+    OpenMonthly();
+  }
+  void cleanup() {
+    QApplication::clipboard()->clear();
+    EndProgram();
+  }
+
+  void copyTableFromTheEditMenuAndTheKeys() {
+    auto* w = Climate();
+    Focus(w, 2, kTMin);
+    QVERIFY(main_->Action("CopyDataOnlyItem")->isEnabled());
+    main_->Action("CopyDataOnlyItem")->trigger();
+    QVERIFY(Clipboard().startsWith(QStringLiteral("14.2\t")));
+    QVERIFY(!Clipboard().contains(QStringLiteral("January")));
+    main_->Action("CopyDataHeadersItem")->trigger();
+    QVERIFY(Clipboard().contains(QStringLiteral("January\t14.2\t")));
+    // Ctrl+C on the focused table copies it with its headings.
+    SetClipboard(QString());
+    QTest::keyClick(w->Table(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(Clipboard().contains(QStringLiteral("January\t14.2\t")));
+  }
+
+  void pasteAsksAndStoresLikeTypedValues() {
+    auto* w = Climate();
+    Focus(w, 2, kTMin);
+    SetClipboard(QStringLiteral("10\t30\r\n11\t31\r\n"));
+    main_->CommandsChanged();
+    QVERIFY(main_->Action("PasteTableItem")->isEnabled());
+    ui_->answers = {Answer::Yes};
+    main_->Action("PasteTableItem")->trigger();
+    QCOMPARE(ui_->TextsOf("ask"), Strings({"Accept pasted data ?"}));
+    QCOMPARE(ws_->climate.Data.Month[1].TMin, 10.0);
+    QCOMPARE(ws_->climate.Data.Month[2].TMax, 31.0);
+    QCOMPARE(Cell(w, 3, kTMin), std::string("11.0"));
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
+    // Save follows at once.
+    QVERIFY(main_->Action("SaveItem")->isEnabled());
+  }
+
+  void pasteAnsweredNoChangesNothing() {
+    auto* w = Climate();
+    const std::string january = Cell(w, 2, kTMin);
+    Focus(w, 2, kTMin);
+    SetClipboard(QStringLiteral("1\t2\t3"));
+    ui_->answers = {Answer::No};
+    QTest::keyClick(w->Table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ui_->TextsOf("ask"), Strings({"Accept pasted data ?"}));
+    QCOMPARE(Cell(w, 2, kTMin), january);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsSaved));
+  }
+
+  void pasteWithAnEmptyClipboardSaysSo() {
+    Focus(Climate(), 2, kTMin);
+    QApplication::clipboard()->clear();
+    Climate()->Sheet()->PasteTable();
+    QCOMPARE(ui_->TextsOf("message"), Strings({"No valid data in clipboard"}));
+  }
+
+  void popupMenuOffersCopyAndPaste() {
+    auto* w = Climate();
+    Focus(w, 2, kTMin);
+    SetClipboard(QStringLiteral("12"));
+    QMenu* popup = w->Sheet()->PopupMenu();
+    QCOMPARE(popup->objectName(), QStringLiteral("InputGridPopUp"));
+    emit w->Table()->customContextMenuRequested(QPoint(5, 5));
+    auto* paste = popup->findChild<QAction*>(QStringLiteral("PopupPasteTable"));
+    QVERIFY(paste);
+    QVERIFY(paste->isEnabled());
+    popup->close();
+    auto* dataOnly = popup->findChild<QAction*>(QStringLiteral("PopupDataOnly"));
+    QVERIFY(dataOnly);
+    dataOnly->trigger();
+    QVERIFY(Clipboard().startsWith(QStringLiteral("14.2\t")));
+  }
+};
+
+VESKARO_QTEST_MAIN(TableCopyPasteTest)
+
+#include "test_tablecopypaste.moc"
