@@ -31,7 +31,7 @@ std::string TableClipboardText(const TableContent& table, bool withHeadings) {
       out += table.Text(r, c);
       out += '\t';
     }
-    out += '\r';
+    out += "\r\n";
   }
   return out;
 }

@@ -1,5 +1,6 @@
 // Table copy and paste as text: a table goes to the clipboard as tab-separated cells, rows
-// ended by a carriage return; a block of such text (also copied from a spreadsheet, rows
+// ended by CR LF (a carriage return alone would run every row into one line in the text
+// editors of this platform); a block of such text (also copied from a spreadsheet, rows
 // ended by CR LF or LF) is pasted into the editable cells of a table from its current cell.
 #pragma once
 
@@ -11,7 +12,7 @@
 
 namespace vsk {
 
-// The table as clipboard text: every cell followed by a tab, every row by a carriage return.
+// The table as clipboard text: every cell followed by a tab, every row by CR LF.
 // `withHeadings` false: the data area only (below the heading rows, right of the label
 // columns). Hidden columns are left out.
 std::string TableClipboardText(const TableContent& table, bool withHeadings);

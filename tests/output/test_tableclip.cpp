@@ -34,10 +34,10 @@ TEST(TableClip, CopiesTheDataAreaOrTheWholeTable) {
   t.SetText(1, 0, "January");
   t.SetText(1, 1, "14.2");
   t.SetText(2, 2, "7");
-  EXPECT_EQ(TableClipboardText(t, false), "14.2\t\t\r\t7\t\r");
-  EXPECT_EQ(TableClipboardText(t, true), "\tTmin\t\t\rJanuary\t14.2\t\t\r\t\t7\t\r");
+  EXPECT_EQ(TableClipboardText(t, false), "14.2\t\t\r\n\t7\t\r\n");
+  EXPECT_EQ(TableClipboardText(t, true), "\tTmin\t\t\r\nJanuary\t14.2\t\t\r\n\t\t7\t\r\n");
   t.SetColumnHidden(2, true);
-  EXPECT_EQ(TableClipboardText(t, false), "14.2\t\r\t\r");
+  EXPECT_EQ(TableClipboardText(t, false), "14.2\t\r\n\t\r\n");
 }
 
 TEST(TableClip, DataOnlyOfTheMonthlyClimateTableStartsWithJanuary) {

@@ -57,8 +57,20 @@ void StatusPanel::ShowField(int index, const StatusFieldView& view) {
   p.setColor(QPalette::WindowText,
              view.red ? QColor(Qt::red) : palette().color(QPalette::WindowText));
   f->setPalette(p);
-  const bool wide = f->fontMetrics().horizontalAdvance(text) > f->contentsRect().width();
-  f->setAlignment((wide ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+  AlignField(f);
+}
+
+void StatusPanel::AlignField(QLabel* field) {
+  const bool wide =
+      field->fontMetrics().horizontalAdvance(field->text()) > field->contentsRect().width();
+  field->setAlignment((wide ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The fields' widths follow the frame: their alignment follows their widths.
+  if (layout()) layout()->activate();
+  for (QLabel* f : fields_) AlignField(f);
 }
 
 void StatusPanel::Show(const DataStatusModel& model, const StatusChanges& changes) {

@@ -22,8 +22,13 @@ class StatusPanel : public QWidget {
   void Show(const DataStatusModel& model, const StatusChanges& changes);
   QLabel* Field(int index) const { return fields_[static_cast<size_t>(index)]; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void ShowField(int index, const StatusFieldView& view);
+  // Centred, or left-aligned when the text is wider than its field.
+  void AlignField(QLabel* field);
 
   std::array<QLabel*, kStatusFieldCount> fields_{};
 };
