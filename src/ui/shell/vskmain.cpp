@@ -147,6 +147,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FirstDisplay() {
+  if (firstDisplayRun_) return;
+  firstDisplayRun_ = true;
   LayoutPanels();
   if (commandLine_.empty()) {
     if (ws_.options.showgeneralinfo && !welcomeShown_) ShowWelcome();

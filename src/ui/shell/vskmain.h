@@ -117,7 +117,7 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OpenCommandLineFile(const std::string& path);
   // The status update (run from the idle timer at most once per whole second).
   void UpdateDataStatus();
-  // The work of the first display: the welcome window or the command-line file.
+  // The work of the first display: the welcome window or the command-line file (once).
   void FirstDisplay();
   // Welcome window shown in this run.
   bool WelcomeShown() const { return welcomeShown_; }
@@ -219,7 +219,8 @@ class TMainForm : public QMainWindow, public SessionHost {
   QElapsedTimer ticks_;
   qint64 lastSecond_ = -1;
   bool welcomeShown_ = false;
-  bool firstDisplayDone_ = false;
+  bool firstDisplayDone_ = false;  // the first display was asked for
+  bool firstDisplayRun_ = false;   // and has run
   bool shuttingDown_ = false;
   Tvskchildform* minimised_ = nullptr;
   Tvskchildform* lastActive_ = nullptr;
