@@ -144,18 +144,6 @@ void Recalculate(Workspace& ws, int window, const ClimateCellRef& cell, bool typ
 
 }  // namespace
 
-ClimateField ClimateColumnField(const Workspace& ws, int column) {
-  static constexpr ClimateField kMinMax[] = {
-      ClimateField::None, ClimateField::TMin,     ClimateField::TMax,      ClimateField::Humidity,
-      ClimateField::Wind, ClimateField::Sunshine, ClimateField::Radiation, ClimateField::ETo};
-  static constexpr ClimateField kMean[] = {
-      ClimateField::None,     ClimateField::TMean,     ClimateField::Humidity, ClimateField::Wind,
-      ClimateField::Sunshine, ClimateField::Radiation, ClimateField::ETo};
-  if (ws.climate.TempMinMax)
-    return column >= 1 && column <= 7 ? kMinMax[column] : ClimateField::None;
-  return column >= 1 && column <= 6 ? kMean[column] : ClimateField::None;
-}
-
 std::optional<ClimateCellRef> ClimateCellAt(const Workspace& ws, int window, int tab, int row,
                                             int column) {
   ClimateCellRef ref;

@@ -9,13 +9,12 @@
 
 #include "climate/vskETocalc.h"
 #include "core/vskworkspace.h"
+#include "output/vskclimatecolumns.h"
 
 namespace vsk {
 
 // The three windows by their EtoKind.
 inline constexpr int kClimateDayWindow = 1, kClimateDecadeWindow = 2, kClimateMonthWindow = 3;
-
-enum class ClimateField { None, TMin, TMax, TMean, Humidity, Wind, Sunshine, Radiation, ETo };
 
 // A cell of a table that holds a period's value.
 struct ClimateCellRef {
@@ -26,7 +25,9 @@ struct ClimateCellRef {
 };
 
 // The field shown in a table column (1-based), by the temperature layout.
-ClimateField ClimateColumnField(const Workspace& ws, int column);
+inline ClimateField ClimateColumnField(const Workspace& ws, int column) {
+  return ClimateColumnField(ws.climate, column);
+}
 // The period cell at (row, column) of a window's table; `tab` is the month tab of the daily
 // window (13 the year summary). nullopt for headings, summary, empty and unused rows.
 std::optional<ClimateCellRef> ClimateCellAt(const Workspace& ws, int window, int tab, int row,

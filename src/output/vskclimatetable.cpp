@@ -1,17 +1,20 @@
 #include "output/vskclimatetable.h"
 
 #include "core/vskglobal.h"
+#include "output/vskclimatecolumns.h"
 
 namespace vsk {
 
 namespace {
 
-enum class Field { TMin, TMax, TMean, Humidity, Wind, Sunshine, Radiation, ETo };
+using Field = ClimateField;
 
 // Index of a field in ClimateState::AverageRow (the column of the min/max layout; a mean
 // temperature has the column of TMax).
 int AverageIndex(Field f) {
   switch (f) {
+    case Field::None:
+      break;
     case Field::TMin:
       return 1;
     case Field::TMax:
@@ -32,11 +35,7 @@ int AverageIndex(Field f) {
 }
 
 std::vector<Field> Layout(const Workspace& ws) {
-  if (ws.climate.TempMinMax)
-    return {Field::TMin,     Field::TMax,      Field::Humidity, Field::Wind,
-            Field::Sunshine, Field::Radiation, Field::ETo};
-  return {Field::TMean,    Field::Humidity,  Field::Wind,
-          Field::Sunshine, Field::Radiation, Field::ETo};
+  return ClimateColumns(ws.climate);
 }
 
 int Decimals(const Options& o, Field f) {
@@ -56,6 +55,8 @@ int Decimals(const Options& o, Field f) {
 
 double Value(const TClimatePeriod& p, double eto, Field f) {
   switch (f) {
+    case Field::None:
+      break;
     case Field::TMin:
       return p.TMin;
     case Field::TMax:
@@ -84,6 +85,8 @@ bool IsResult(const Workspace& ws, Field f) {
 
 std::string Heading(const Workspace& ws, Field f) {
   switch (f) {
+    case Field::None:
+      break;
     case Field::TMin:
       return std::string(ws.text(Msg::OutMinTemp));
     case Field::TMax:
@@ -106,6 +109,8 @@ std::string Heading(const Workspace& ws, Field f) {
 
 std::string Unit(const Workspace& ws, Field f, int kind) {
   switch (f) {
+    case Field::None:
+      break;
     case Field::TMin:
     case Field::TMax:
     case Field::TMean:
