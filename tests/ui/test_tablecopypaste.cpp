@@ -97,6 +97,32 @@ class TableCopyPasteTest : public MainWindowFixture {
     dataOnly->trigger();
     QVERIFY(Clipboard().startsWith(QStringLiteral("14.2\t")));
   }
+
+  // Cut, Copy, Paste and Undo of the pop-up menu act on the current cell.
+  void popupCellItems() {
+    auto* w = Climate();
+    Focus(w, 2, kTMin);
+    QMenu* popup = w->Sheet()->PopupMenu();
+    auto item = [popup](const char* name) {
+      return popup->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    emit w->Table()->customContextMenuRequested(QPoint(5, 5));
+    popup->close();
+    QVERIFY(!item("PopupUndo")->isEnabled());
+    item("PopupCut")->trigger();
+    QCOMPARE(Clipboard(), QStringLiteral("14.2"));
+    QCOMPARE(ws_->climate.Data.Month[1].TMin, MissingReal);
+    emit w->Table()->customContextMenuRequested(QPoint(5, 5));
+    popup->close();
+    QVERIFY(item("PopupUndo")->isEnabled());
+    item("PopupUndo")->trigger();
+    QCOMPARE(ws_->climate.Data.Month[1].TMin, 14.2);
+    SetClipboard(QStringLiteral("9.5\t1\r\n"));
+    emit w->Table()->customContextMenuRequested(QPoint(5, 5));
+    popup->close();
+    item("PopupPaste")->trigger();
+    QCOMPARE(ws_->climate.Data.Month[1].TMin, 9.5);
+  }
 };
 
 VESKARO_QTEST_MAIN(TableCopyPasteTest)

@@ -86,6 +86,7 @@ void SheetTable::Commit() {
 
 void SheetTable::CellEdited(int row, int column, const QString& text) {
   const std::string typed = text.toStdString();
+  if (typed != remembered_) lastEdit_ = {CurrentTab(), row, column, remembered_};
   const bool changed = sheet_.CellEdited(CurrentTab(), row, column, typed, remembered_, false);
   remembered_ = typed;
   Show();
@@ -176,6 +177,7 @@ void SheetTable::FillPopup() {
     connect(a, &QAction::triggered, this, handler);
     return a;
   };
+  if (sheet_.IsInput()) AddCellItems();
   QMenu* copy = popup_->addMenu(QText(ws_, Msg::GuiPopupCopyTable));
   copy->setObjectName(QStringLiteral("PopupCopyTableMenu"));
   // The output tables copy the whole table from either item.
@@ -187,6 +189,48 @@ void SheetTable::FillPopup() {
         add(popup_, "PopupPasteTable", Msg::GuiPopupPasteTable, [this] { PasteTable(); });
     paste->setEnabled(CanPaste());
   }
+}
+
+void SheetTable::StoreInCurrentCell(const std::string& text) {
+  const QModelIndex current = table_->currentIndex();
+  if (!current.isValid()) return;
+  remembered_ = model_->Content().Text(current.row(), current.column());
+  CellEdited(current.row(), current.column(), QStd(text));
+}
+
+// Undo, Cut, Copy and Paste of the input tables act on the current cell.
+void SheetTable::AddCellItems() {
+  const QModelIndex current = table_->currentIndex();
+  const bool valid = current.isValid();
+  // The cell as it is now: the table may be rebuilt before an item is chosen.
+  const TableCell cell =
+      valid ? model_->Content().At(current.row(), current.column()) : TableCell{};
+  const bool editable = valid && cell.editable;
+  const QString text = QStd(cell.text);
+  auto add = [this](const char* name, Msg text, bool enabled, auto handler) {
+    QAction* a = popup_->addAction(QText(ws_, text));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(enabled);
+    connect(a, &QAction::triggered, this, handler);
+  };
+  const bool undo = lastEdit_.row >= 0 && lastEdit_.tab == CurrentTab();
+  add("PopupUndo", Msg::GuiUndo, undo, [this] {
+    const LastEdit edit = lastEdit_;
+    table_->setCurrentIndex(model_->index(edit.row, edit.column));
+    StoreInCurrentCell(edit.before);
+  });
+  add("PopupCut", Msg::GuiCut, editable && !text.isEmpty(), [this, text] {
+    QApplication::clipboard()->setText(text);
+    StoreInCurrentCell({});
+  });
+  add("PopupCopy", Msg::GuiCopy, !text.isEmpty(),
+      [text] { QApplication::clipboard()->setText(text); });
+  add("PopupPaste", Msg::GuiPaste, editable && CanPaste(), [this] {
+    // The first cell of the clipboard's text.
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    StoreInCurrentCell(text.substr(0, text.find_first_of("\t\r\n")));
+  });
+  popup_->addSeparator();
 }
 
 }  // namespace vsk

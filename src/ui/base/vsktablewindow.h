@@ -64,6 +64,14 @@ class SheetTable : public QWidget {
  private:
   void BuildPopup();
   void FillPopup();
+  void AddCellItems();
+  // Stores a text into the current cell as if typed; remembers it for Undo.
+  void StoreInCurrentCell(const std::string& text);
+
+  struct LastEdit {
+    int tab = 0, row = -1, column = -1;
+    std::string before;
+  };
 
   Workspace& ws_;
   Sheet& sheet_;
@@ -73,6 +81,7 @@ class SheetTable : public QWidget {
   TableEntryDelegate* delegate_ = nullptr;
   QMenu* popup_ = nullptr;
   std::string remembered_;  // the text a cell had when its edit began
+  LastEdit lastEdit_;       // the last cell edit, for Undo
 };
 
 }  // namespace vsk
