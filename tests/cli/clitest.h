@@ -16,7 +16,8 @@ inline std::string Example(const std::string& name) {
   return std::string(VESKARO_EXAMPLES) + "/" + name;
 }
 
-// The examples' session files name their data files from the repository's root folder.
+// Runs from the repository's root folder, where the command lines of the help and the README
+// name the example files.
 class InRepositoryRoot {
  public:
   InRepositoryRoot() : saved_(std::filesystem::current_path()) {

@@ -277,6 +277,30 @@ TEST(CliSession, TheExampleSession) {
   EXPECT_NE(rain.out.find("DECADE RAIN DATA"), std::string::npos);
 }
 
+// The example sessions name their files relative to their own folder: they run the same from
+// any current folder, named by a whole or a relative path.
+TEST(CliSession, TheExampleSessionsFromAnotherFolder) {
+  std::string fromRoot, schemeFromRoot;
+  {
+    InRepositoryRoot root;
+    fromRoot = Cli({"schedule", "--session", "examples/MAIZE.SES", "--format", "json"}).out;
+    schemeFromRoot = Cli({"scheme", "--session", "examples/SCHEME.SES"}).out;
+  }
+  TempDir dir;
+  InFolder elsewhere(dir.path());
+  const cli::CliOutput whole =
+      Cli({"schedule", "--session", Example("MAIZE.SES"), "--format", "json"});
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.out, fromRoot);
+  const std::string relative =
+      std::filesystem::relative(Example("SCHEME.SES"), dir.path()).string();
+  const cli::CliOutput scheme = Cli({"scheme", "--session", relative});
+  ASSERT_EQ(scheme.exitCode, 0) << scheme.err;
+  EXPECT_EQ(scheme.err, "");
+  EXPECT_EQ(scheme.out, schemeFromRoot);
+}
+
 TEST(CliSession, SessionsThatCannotBeUsed) {
   TempDir dir;
   WriteText(dir.File("BROKEN.SES"), "no section here\r\n");
