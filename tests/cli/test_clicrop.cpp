@@ -120,7 +120,7 @@ TEST(CliCwr, RiceNeedsItsSoil) {
            Example("RICE.CRO"), "--planting", "01/08"});
   EXPECT_EQ(out.exitCode, cli::kExitDataError);
   EXPECT_EQ(out.err,
-            "error: Soil data are not OK Calculation of crop water requirement not possible\n");
+            "error: Soil data are not OK. Calculation of crop water requirement not possible\n");
   const Json ok =
       ParseJson(Cli(With(FileArgs("cwr", "RICE.CRO", "CLAY.SOI", "01/08"), {"--format", "json"})));
   EXPECT_TRUE(ok["rice"].boolean);
@@ -142,7 +142,9 @@ TEST(CliCwr, AMonthWithoutRain) {
   const Json json = ParseJson(out);
   EXPECT_EQ(json["error"].text,
             "Rain data (April)are not OK\rCalculation of crop water requirement not possible");
-  EXPECT_EQ(out.err, "error: " + OneLineOf(json["error"].text) + "\n");
+  EXPECT_EQ(out.err,
+            "error: Rain data (April)are not OK. Calculation of crop water requirement not "
+            "possible\n");
 }
 
 const std::vector<std::string> kDryTotals =
@@ -336,7 +338,7 @@ TEST(CliSession, SessionsThatCannotBeUsed) {
   const cli::CliOutput bad = Cli({"cwr", "--session", dir.File("BADRAIN.SES")});
   EXPECT_EQ(bad.exitCode, cli::kExitDataError);
   EXPECT_EQ(bad.err, "error: Error reading data from file " + dir.File("BAD.CRM") +
-                         " (line 5: \"1.x\")\nerror: Rain data are not OK Calculation of crop "
+                         " (line 5: \"1.x\")\nerror: Rain data are not OK. Calculation of crop "
                          "water requirement not possible\n");
 }
 

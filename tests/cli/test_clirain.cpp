@@ -97,7 +97,7 @@ TEST(CliRain, AFileThatCannotBeUsed) {
   const std::string message =
       "Error opening file " + missing + "\rProbable cause: file does not exist";
   EXPECT_EQ(json.err,
-            "error: Error opening file " + missing + " Probable cause: file does not exist\n");
+            "error: Error opening file " + missing + ". Probable cause: file does not exist\n");
   const Json parsed = ParseJson(json);
   EXPECT_EQ(parsed.Keys(), Keys({"error", "messages"}));
   EXPECT_EQ(parsed["error"].text, message);
