@@ -115,12 +115,17 @@ MonthDay MonthDayOf(DateSerial date) {
   return {d.month, d.day};
 }
 
-MonthDay AddCalendarDays(MonthDay md, int days) {
-  int n = (DayOfYear(md.month, md.day) - 1 + days) % 365;  // 0..364 after the next line
-  if (n < 0) n += 365;
+MonthDay AddCalendarDays(MonthDay md, long long days) {
+  int n = static_cast<int>((DayOfYear(md.month, md.day) - 1 + days % 365) % 365);
+  if (n < 0) n += 365;  // 0..364
   int m = 1;
   while (n >= MonthLength(m)) n -= MonthLength(m++);
   return {m, n + 1};
+}
+
+DateSerial AddCalendarDays(DateSerial date, long long days) {
+  const MonthDay md = AddCalendarDays(MonthDayOf(date), days);
+  return EncodeDate(1994, md.month, md.day);
 }
 
 std::optional<DateSerial> ParseDayMonth(std::string_view text) {

@@ -47,12 +47,19 @@ struct MonthDay {
   int day = 1;
 };
 
-// Month and day of a date serial, and the day `days` days later (earlier when negative) in the
-// year of 365 days. A date serial may lie in a leap year (a default date, or a season counted
-// on from 1994 into 1996); counting on the serials would then meet a 29 February, which no
-// climate or rain table holds. Calculations count days with these.
+// Every date of a season follows the fixed calendar of 365 days: the day n days after a given
+// day is counted on that calendar and wraps from 31 December to 1 January, so no season meets a
+// 29 February however long it is, whatever the year of a date serial (a default date may lie in
+// a leap year; counting on the serials from 1994 meets 29 February 1996). Every date of a
+// season that is computed, shown or written is counted with AddCalendarDays.
+
+// Month and day of a date serial.
 MonthDay MonthDayOf(DateSerial date);
-MonthDay AddCalendarDays(MonthDay md, int days);
+// The day `days` days after `md` (before it when negative).
+MonthDay AddCalendarDays(MonthDay md, long long days);
+// The same for a date serial; the result is a date of the reference year 1994, which holds
+// every day of the calendar once.
+DateSerial AddCalendarDays(DateSerial date, long long days);
 
 // "dd/mm" (one or two digits each) completed with "/1994"; 29/02 does not exist.
 std::optional<DateSerial> ParseDayMonth(std::string_view text);

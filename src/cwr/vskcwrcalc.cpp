@@ -90,9 +90,13 @@ int LengthOrZero(int v) {
 
 }  // namespace
 
+long long SeasonLength(const TCropRecord& crop) {
+  return static_cast<long long>(crop.StageLength[1]) + crop.StageLength[2] + crop.StageLength[3] +
+         crop.StageLength[4];
+}
+
 DateSerial HarvestDate(const TCropRecord& crop, DateSerial planting) {
-  return AddDays(planting, crop.StageLength[1] + crop.StageLength[2] + crop.StageLength[3] +
-                               crop.StageLength[4] - 1);
+  return AddCalendarDays(planting, SeasonLength(crop) - 1);
 }
 
 void CorrectKcForClimate(const Workspace& ws, TCropRecord& crop, DateSerial planting,

@@ -1,6 +1,7 @@
 #include "output/vskscheduletable.h"
 
 #include "core/vskglobal.h"
+#include "cwr/vskcwrcalc.h"
 
 namespace vsk {
 
@@ -213,12 +214,9 @@ std::vector<const ScheduleDayView*> ShownScheduleRows(const ScheduleView& view) 
 
 DateSerial SessionHarvestDate(const Workspace& ws) {
   if (ws.session.PlantingDate == 0) return 0;
-  int days = 0;
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 4; ++i)
     if (ws.crop.StageLength[i] == MissingInt) return 0;
-    days += ws.crop.StageLength[i];
-  }
-  return AddDays(ws.session.PlantingDate, days - 1);
+  return HarvestDate(ws.crop, ws.session.PlantingDate);
 }
 
 std::string DateText(DateSerial date) {

@@ -68,8 +68,8 @@ ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& totals, const double
 // irrigation and the last day.
 std::vector<const ScheduleDayView*> ShownScheduleRows(const ScheduleView& view);
 
-// Harvest date of the session crop (planting date + the four stage lengths - 1), 0 when
-// the planting date or a stage length is missing.
+// Harvest date of the session crop (HarvestDate), 0 when the planting date or a stage length is
+// missing.
 DateSerial SessionHarvestDate(const Workspace& ws);
 // "dd/mm", or empty for no date.
 std::string DateText(DateSerial date);

@@ -178,11 +178,11 @@ void DryBalance::Run() {
     }
   }
 
-  const DateSerial planting = ws_.session.PlantingDate;
-  int M = DateMonth(planting);
-  int k = DecadeOfDay(DateDay(planting));
-  int t = DateDay(planting) - 10 * (k - 1);  // day in the decade
-  int m = M, d = DateDay(planting);
+  const MonthDay planting = MonthDayOf(ws_.session.PlantingDate);
+  int M = planting.month;
+  int k = DecadeOfDay(planting.day);
+  int t = planting.day - 10 * (k - 1);  // day in the decade
+  int m = M, d = planting.day;
   const bool daily = ws_.session.EtoKind == 1 || ws_.session.EtoKind == 4;
   double lastKs = 0;  // a closing row without a previous day takes Ks 0
 

@@ -188,6 +188,48 @@ TEST(CliSchedule, DryCropInEveryFormatAndBothTables) {
   EXPECT_EQ(json["yield"]["cumulative"].items.size(), 4u);
 }
 
+// Dates of a season follow the calendar of 365 days: a maize of 484 days planted on 12/12
+// (1994) is harvested on 09/04, the date of the last day of its balance, although counting on
+// the date serials would pass 29 February 1996 and give 08/04.
+TEST(CliSchedule, ASeasonOverALeapDayEndsOnTheCalendarOf365Days) {
+  TempDir dir;
+  std::string crop = ReadText(Example("MAIZE.CRO"));
+  crop.replace(crop.find("30 50 60 40 "), 12, "121 121 121 121 ");
+  const std::string path = dir.File("LONG.CRO");
+  WriteText(path, crop);
+  auto args = [&](const char* command) {
+    return std::vector<std::string>{command,
+                                    "--climate",
+                                    Example("NAIROBI.PEM"),
+                                    "--rain",
+                                    Example("NAIROBI.CRM"),
+                                    "--crop",
+                                    path,
+                                    "--soil",
+                                    Example("LOAM.SOI"),
+                                    "--planting",
+                                    "12/12"};
+  };
+  const Json cwr = ParseJson(Cli(With(args("cwr"), {"--format", "json"})));
+  EXPECT_EQ(cwr["harvest"].text, "09/04");
+  const Json& lastRow = cwr["rows"].items.back();
+  EXPECT_EQ(lastRow["month"].number, 4);
+  EXPECT_EQ(lastRow["last_day"].number, 9);
+  EXPECT_EQ(lastRow["day_number"].number, 484);
+
+  const Json schedule =
+      ParseJson(Cli(With(args("schedule"), {"--table", "daily", "--format", "json"})));
+  EXPECT_EQ(schedule["harvest"].text, "09/04");
+  ASSERT_EQ(schedule["days"].items.size(), 484u);
+  const Json& lastDay = schedule["days"].items.back();
+  EXPECT_EQ(lastDay["month"].number, 4);
+  EXPECT_EQ(lastDay["day"].number, 9);
+  // The report and the table show the same date.
+  const cli::CliOutput text = Cli(args("schedule"));
+  EXPECT_NE(text.out.find("Harvest date: 09/04"), std::string::npos);
+  EXPECT_NE(text.out.find("9 Apr"), std::string::npos);
+}
+
 TEST(CliSchedule, AScheduleFileIsReplayed) {
   TempDir dir;
   WriteText(dir.File("MAIZE.SCH"),
