@@ -90,6 +90,24 @@ std::string LeftAlignText(std::string_view text, char fill, int width);
 std::string TrimBlanks(std::string_view text);  // the blank only, not tabs
 double PowerOf(double base, double exponent);   // e^(exponent * ln(base))
 
+// ---- Text of names: UTF-8 in memory, counted in characters -------------------------------
+
+// True when the text is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+// A file's text in memory: the text itself when it is valid UTF-8, else its bytes read as
+// Windows-1252 (0x80 is "€", 0x82 "‚", ...; the five bytes that code page leaves undefined,
+// 0x81, 0x8D, 0x8F, 0x90 and 0x9D, stand for U+0081 and so on).
+std::string Utf8FromFileText(std::string_view text);
+// The text to write to a file: Windows-1252 when every character of the text fits that code
+// page, else the UTF-8 text as it is. Utf8FromFileText gives the text back.
+std::string FileTextFromUtf8(std::string_view utf8);
+// Characters of a UTF-8 text. A byte that begins no valid sequence counts as one character.
+size_t Utf8Length(std::string_view text);
+// The first `count` characters of a UTF-8 text, never cut inside a character.
+std::string Utf8Left(std::string_view text, size_t count);
+// LeftAlignText counting characters: the text cut or filled up to `width` characters.
+std::string LeftAlignChars(std::string_view text, char fill, int width);
+
 // Replaces each "%s" in turn by the next argument.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
 

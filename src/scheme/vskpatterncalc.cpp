@@ -129,6 +129,7 @@ bool ReadPatternFile(Workspace& ws, const std::string& path) {
     ws.ui.error(FormatText(ws.text(Msg::PatOpenError), {path}));
     return false;
   }
+  content = Utf8FromFileText(content);
   DataFileReader in(content);
   std::string line;
   in.ReadLine(line);
@@ -141,7 +142,7 @@ bool ReadPatternFile(Workspace& ws, const std::string& path) {
   if (ok) {
     in.SkipLine();
     ok = in.ReadLine(line);
-    pattern.Name = line.substr(0, kMaxPatternName);
+    pattern.Name = Utf8Left(line, kMaxPatternName);
   }
   for (int k = 1; ok && k <= count; ++k) {
     PatternEntry& e = pattern.Entry(k);
@@ -149,7 +150,7 @@ bool ReadPatternFile(Workspace& ws, const std::string& path) {
     ok = in.ReadLine(line) && in.ReadLine(dateLine) && in.ReadInt(e.Area);
     if (!ok) break;
     in.SkipLine();
-    e.CropFileName = line.substr(0, kMaxPatternFileName);
+    e.CropFileName = Utf8Left(line, kMaxPatternFileName);
     const auto date = ParseDayMonth(std::string_view(dateLine).substr(0, 5));
     e.PlantingDate = date ? *date : InReferenceYear(ws.DefaultDate);
   }
@@ -185,7 +186,7 @@ std::string PatternFileText(const CroppingPattern& pattern, int count) {
     AppendLine(out, (FormatDayMonth(e.PlantingDate) + "/1994").substr(0, 10));
     AppendLine(out, IntToText(e.Area));
   }
-  return out;
+  return FileTextFromUtf8(out);
 }
 
 bool WritePatternFile(Workspace& ws, const std::string& path, int count) {
