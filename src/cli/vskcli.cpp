@@ -206,7 +206,7 @@ class Runner {
     switch (a_.command) {
       case Command::Eto:
         output.report = ClimateReport(ws_, report);
-        if (ws_.session.EtoKind == kEtoDayPM) {
+        if (ws_.session.Eto() == EtoKind::DayPM) {
           for (int tab = 1; tab <= 13; ++tab) output.tables.push_back(DayEToPMTable(ws_, tab));
         } else {
           output.tables = {ClimateTable(ws_)};

@@ -50,9 +50,9 @@ void WritePeriod(JsonWriter& json, const TClimatePeriod& record, double eto, boo
 
 void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
   const ClimateState& c = ws.climate;
-  const int kind = ws.session.EtoKind;
-  const bool measured = kind >= 4 && kind <= 6;
-  json.Key("eto_kind").Count(kind);
+  const EtoKind kind = ws.session.Eto();
+  const bool measured = IsMeasuredEto(kind);
+  json.Key("eto_kind").Count(ws.session.EtoKind);
   json.Key("country").String(c.Data.Country);
   json.Key("station").String(c.Data.Station);
   json.Key("altitude").Real(c.Data.Altitude);
@@ -65,14 +65,14 @@ void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
   json.Key("month").BeginArray();
   for (int m = 1; m <= 12; ++m) WritePeriod(json, c.Data.Month[m], c.MonthETo[m], measured);
   json.EndArray();
-  if (kind == 2 || kind == 5) {
+  if (IsDecadeEto(kind)) {
     json.Key("decade").BeginArray();
     for (int m = 1; m <= 12; ++m)
       for (int k = 1; k <= 3; ++k)
         WritePeriod(json, c.Data.Decade[m][k], c.DecadeETo[m][k], measured);
     json.EndArray();
   }
-  if (kind == 1 || kind == 4) {
+  if (IsDailyEto(kind)) {
     json.Key("day").BeginArray();
     for (int m = 1; m <= 12; ++m) {
       json.BeginArray();

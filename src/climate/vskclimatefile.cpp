@@ -268,12 +268,13 @@ std::string DataLine(const ClimateState& rec, const TClimatePeriod& p, double et
 
 int EtoKindOfFile(const std::string& path) {
   const std::string ext = UpperCase(FileExtension(path));
-  if (ext == ".PED") return 1;
-  if (ext == ".PEC") return 2;
-  if (ext == ".PMD") return 4;
-  if (ext == ".PMC") return 5;
-  if (ext == ".PMM") return 6;
-  return 3;
+  EtoKind kind = EtoKind::MonthPM;  // .PEM, .PEN and any other extension
+  if (ext == ".PED") kind = EtoKind::DayPM;
+  if (ext == ".PEC") kind = EtoKind::DecadePM;
+  if (ext == ".PMD") kind = EtoKind::DayMeasured;
+  if (ext == ".PMC") kind = EtoKind::DecadeMeasured;
+  if (ext == ".PMM") kind = EtoKind::MonthMeasured;
+  return EtoKindCode(kind);
 }
 
 bool ReadClimateFile(Workspace& ws, const std::string& path, std::string* detail) {

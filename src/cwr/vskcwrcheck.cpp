@@ -71,22 +71,19 @@ bool CwrDataOk(Workspace& ws, bool forSchedule, bool skipCropCheck, const TCropR
   if (ws.session.StatusOf(DataKind::Climate) == dsNone) {
     e = kWholeDataSet;
   } else {
-    switch (ws.session.EtoKind) {
-      case 3:
-      case 6:
+    switch (PeriodOf(ws.session.Eto())) {
+      case EtoPeriod::Month:
         e = firstMissing([&](int m) { return c.MonthETo[m] == MissingReal; });
         if (e == 0) InterpolateDecadeETo(ws);
         break;
-      case 2:
-      case 5:
+      case EtoPeriod::Decade:
         e = firstMissing([&](int m) {
           for (int k = 1; k <= 3; ++k)
             if (c.DecadeETo[m][k] == MissingReal) return true;
           return false;
         });
         break;
-      case 1:
-      case 4:
+      case EtoPeriod::Day:
         e = firstMissing([&](int m) {
           for (int d = 1; d <= MonthLength(m); ++d)
             if (c.DayETo[m][d] == MissingReal) return true;

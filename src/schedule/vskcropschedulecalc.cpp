@@ -184,7 +184,7 @@ void DryBalance::Run() {
   int k = DecadeOfDay(planting.day);
   int t = planting.day - 10 * (k - 1);  // day in the decade
   int m = M, d = planting.day;
-  const bool daily = ws_.session.EtoKind == 1 || ws_.session.EtoKind == 4;
+  const bool daily = IsDailyEto(ws_.session.Eto());
   double lastKs = 0;  // a closing row without a previous day takes Ks 0
 
   for (int z = 1;; ++z) {
