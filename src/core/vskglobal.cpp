@@ -432,6 +432,9 @@ std::string FileTextFromUtf8(std::string_view utf8) {
     out += static_cast<char>(b);
     i += length;
   }
+  // Bytes that would read as other UTF-8 text ("Ã©" as "é") stay UTF-8, so that a file always
+  // reads back as the text it was written from.
+  if (out != utf8 && IsValidUtf8(out)) return std::string(utf8);
   return out;
 }
 

@@ -99,7 +99,8 @@ bool IsValidUtf8(std::string_view text);
 // 0x81, 0x8D, 0x8F, 0x90 and 0x9D, stand for U+0081 and so on).
 std::string Utf8FromFileText(std::string_view text);
 // The text to write to a file: Windows-1252 when every character of the text fits that code
-// page, else the UTF-8 text as it is. Utf8FromFileText gives the text back.
+// page, else the UTF-8 text as it is. Utf8FromFileText gives the text back: the rare text whose
+// Windows-1252 bytes would read as other UTF-8 text ("Ã©", read back as "é") stays UTF-8.
 std::string FileTextFromUtf8(std::string_view utf8);
 // Characters of a UTF-8 text. A byte that begins no valid sequence counts as one character.
 size_t Utf8Length(std::string_view text);

@@ -52,6 +52,10 @@ TEST(NameText, Windows1252AndUtf8) {
   EXPECT_EQ(FileTextFromUtf8("C\u00f4te \u20ac\u0081"), "C\xF4te \x80\x81");
   EXPECT_EQ(FileTextFromUtf8("S\u00e9gou \u5317\u4eac"), "S\u00e9gou \u5317\u4eac");
   EXPECT_EQ(FileTextFromUtf8("\u0080"), "\u0080");  // not in the code page
+  // Windows-1252 bytes that would read back as other UTF-8 text: written in UTF-8.
+  EXPECT_EQ(FileTextFromUtf8("\u00c3\u00a9t"), "\u00c3\u00a9t");
+  EXPECT_EQ(FileTextFromUtf8("\u00c3\u00a9t\u00e9"), "\xC3\xA9t\xE9");  // reads back as it is
+  EXPECT_EQ(Utf8FromFileText(FileTextFromUtf8("\u00c3\u00a9")), "\u00c3\u00a9");
   for (int b = 1; b < 256; ++b) {
     const std::string byte(1, static_cast<char>(b));
     EXPECT_EQ(FileTextFromUtf8(Utf8FromFileText(byte)), byte) << b;
