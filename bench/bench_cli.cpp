@@ -39,7 +39,7 @@ int RunQuiet(const std::string& program, std::vector<std::string> args) {
 }
 
 void RunSession(benchmark::State& state, std::vector<std::string> args) {
-  // The example sessions name their files from the repository's root folder.
+  // The session is named from the repository's root folder, as the README does.
   std::filesystem::current_path(std::filesystem::path(VESKARO_EXAMPLES).parent_path());
   const std::string cli = CliPath();
   for (auto _ : state) {

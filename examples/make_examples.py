@@ -327,8 +327,7 @@ def session(file, crop, soil, planting, pattern="untitled"):
              ("Crop file", crop), ("Soil file", soil), ("Cropping pattern file", pattern),
              ("Scheduling file", "untitled")]
     lines = ["[Session files]"]
-    lines += ["%s=%s" % (key, "examples/" + name if name != "untitled" else name)
-              for key, name in files]
+    lines += ["%s=%s" % (key, name) for key, name in files]
     lines += ["Planting date=%s/1994" % planting, ""]
     write(file, lines + OPTIONS.split("\n"))
 

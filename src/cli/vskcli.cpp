@@ -27,6 +27,7 @@
 #include "schedule/vskriceschedulecalc.h"
 #include "schedule/vskriceschedulefile.h"
 #include "schedule/vskschedulefile.h"
+#include "scheme/vskfilekinds.h"
 #include "scheme/vskpatterncalc.h"
 #include "scheme/vskschemecalc.h"
 #include "scheme/vsksessionloader.h"
@@ -124,81 +125,39 @@ class Runner {
     } else {
       if (a_.climate && !OpenClimate(*a_.climate)) return false;
       if (a_.rain && !OpenRain(*a_.rain)) return false;
-      if (a_.soil && !OpenSoil(*a_.soil)) return false;
-      if (a_.pattern && !ReadPatternFile(ws_, *a_.pattern)) return false;
-      if (a_.crop && !OpenCrop(*a_.crop)) return false;
+      if (a_.soil && !Read(DataKind::Soil, *a_.soil)) return false;
+      if (a_.pattern && !Read(DataKind::Pattern, *a_.pattern)) return false;
+      if (a_.crop && !Read(DataKind::Crop, *a_.crop)) return false;
       if (a_.planting) ws_.session.PlantingDate = *a_.planting;
     }
-    if (a_.events && !OpenEvents(*a_.events)) return false;
+    // A schedule file replays its irrigations (the dry-crop or rice reader by the crop).
+    if (a_.events && !Read(DataKind::Schedule, *a_.events)) return false;
     if (a_.command == Command::Eto && !OpenClimate(a_.file)) return false;
     if (a_.command == Command::Rain && !OpenRain(a_.file)) return false;
     return true;
   }
 
+  // A data file with the reader of its kind; the place where it failed goes with the message.
+  bool Read(DataKind kind, const std::string& path) {
+    std::string detail;
+    if (ReadDataFileOfKind(ws_, kind, path, &detail)) return true;
+    if (!detail.empty()) ui_.AddDetailToLastError(detail);
+    return false;
+  }
+
   // The climate/ETo window right after opening: ETo and radiation recomputed, monthly
   // summaries and averages.
   bool OpenClimate(const std::string& path) {
-    if (!ReadClimate(path)) return false;
-    ShowAsOpened(DataKind::Climate);
+    if (!Read(DataKind::Climate, path)) return false;
+    RecomputeClimateTables(ws_);
     return true;
-  }
-
-  bool ReadClimate(const std::string& path) {
-    std::string detail;
-    if (OpenClimateFile(ws_, path, &detail)) return true;
-    ui_.AddDetailToLastError(detail);
-    return false;
   }
 
   // The rain window right after opening: sums, effective rain and totals.
   bool OpenRain(const std::string& path) {
-    if (!ReadRain(path)) return false;
-    ShowAsOpened(DataKind::Rain);
+    if (!Read(DataKind::Rain, path)) return false;
+    RecomputeRain(ws_);
     return true;
-  }
-
-  bool ReadRain(const std::string& path) {
-    RainFileDiagnostic diag;
-    if (OpenRainFile(ws_, path, &diag)) return true;
-    AddDetail(diag.line, diag.token, "");
-    return false;
-  }
-
-  // What the input window of a kind computes when it opens on new data.
-  void ShowAsOpened(DataKind kind) {
-    if (kind == DataKind::Climate) RecomputeClimateTables(ws_);
-    if (kind == DataKind::Rain) RecomputeRain(ws_);
-  }
-
-  // A schedule file replays its irrigations (the dry-crop or rice reader by the crop).
-  bool OpenEvents(const std::string& path) {
-    return ws_.session.CropIsDry ? ReadScheduleFile(ws_, path) : ReadRiceScheduleFile(ws_, path);
-  }
-
-  bool OpenSoil(const std::string& path) {
-    CropSoilDiagnostic diag;
-    if (!OpenSoilFile(ws_, path, &diag)) {
-      AddDetail(diag.line, diag.token, diag.reason);
-      return false;
-    }
-    return true;
-  }
-
-  bool OpenCrop(const std::string& path) {
-    CropSoilDiagnostic diag;
-    if (!OpenCropFile(ws_, path, &diag)) {
-      AddDetail(diag.line, diag.token, diag.reason);
-      return false;
-    }
-    return true;
-  }
-
-  void AddDetail(int line, const std::string& token, const std::string& reason) {
-    if (line <= 0) return;
-    ui_.AddDetailToLastError(
-        reason.empty()
-            ? FormatText(ws_.text(Msg::CliFileLine), {std::to_string(line), token})
-            : FormatText(ws_.text(Msg::CliFileLineReason), {std::to_string(line), token, reason}));
   }
 
   bool Compute(CommandOutput& output) {
@@ -206,7 +165,7 @@ class Runner {
     switch (a_.command) {
       case Command::Eto:
         output.report = ClimateReport(ws_, report);
-        if (ws_.session.EtoKind == kEtoDayPM) {
+        if (ws_.session.Eto() == EtoKind::DayPM) {
           for (int tab = 1; tab <= 13; ++tab) output.tables.push_back(DayEToPMTable(ws_, tab));
         } else {
           output.tables = {ClimateTable(ws_)};

@@ -21,7 +21,11 @@ std::string ErrorJson(const std::string& error, const std::vector<CliMessage>& m
 
 namespace {
 
-void WritePeriod(JsonWriter& json, const TClimatePeriod& p, double eto) {
+// A record of measured ETo holds the ETo only: its climate columns are null whatever the
+// record holds.
+void WritePeriod(JsonWriter& json, const TClimatePeriod& record, double eto, bool measured) {
+  const TClimatePeriod none;  // every value missing
+  const TClimatePeriod& p = measured ? none : record;
   json.BeginObject()
       .Key("tmin")
       .Real(p.TMin)
@@ -46,8 +50,9 @@ void WritePeriod(JsonWriter& json, const TClimatePeriod& p, double eto) {
 
 void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
   const ClimateState& c = ws.climate;
-  const int kind = ws.session.EtoKind;
-  json.Key("eto_kind").Count(kind);
+  const EtoKind kind = ws.session.Eto();
+  const bool measured = IsMeasuredEto(kind);
+  json.Key("eto_kind").Count(ws.session.EtoKind);
   json.Key("country").String(c.Data.Country);
   json.Key("station").String(c.Data.Station);
   json.Key("altitude").Real(c.Data.Altitude);
@@ -58,21 +63,22 @@ void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
   json.Key("temp_min_max").Bool(c.TempMinMax);
   json.Key("year").Int(c.EToYear);
   json.Key("month").BeginArray();
-  for (int m = 1; m <= 12; ++m) WritePeriod(json, c.Data.Month[m], c.MonthETo[m]);
+  for (int m = 1; m <= 12; ++m) WritePeriod(json, c.Data.Month[m], c.MonthETo[m], measured);
   json.EndArray();
-  if (kind == 2 || kind == 5) {
+  if (IsDecadeEto(kind)) {
     json.Key("decade").BeginArray();
     for (int m = 1; m <= 12; ++m)
-      for (int k = 1; k <= 3; ++k) WritePeriod(json, c.Data.Decade[m][k], c.DecadeETo[m][k]);
+      for (int k = 1; k <= 3; ++k)
+        WritePeriod(json, c.Data.Decade[m][k], c.DecadeETo[m][k], measured);
     json.EndArray();
   }
-  if (kind == 1 || kind == 4) {
+  if (IsDailyEto(kind)) {
     json.Key("day").BeginArray();
     for (int m = 1; m <= 12; ++m) {
       json.BeginArray();
       for (int d = 1; d <= 31; ++d) {
         if (d <= MonthLength(m))
-          WritePeriod(json, c.Data.Day[m][d], c.DayETo[m][d]);
+          WritePeriod(json, c.Data.Day[m][d], c.DayETo[m][d], measured);
         else
           json.Null();
       }
@@ -83,25 +89,16 @@ void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
   // The average row by column: [1] TMin, [2] TMax or the mean temperature, [3] humidity,
   // [4] wind, [5] sunshine, [6] radiation, [7] ETo.
   const double* a = c.AverageRow;
-  json.Key("average")
-      .BeginObject()
-      .Key("tmin")
-      .Real(c.TempMinMax ? a[1] : MissingReal)
-      .Key("tmax")
-      .Real(c.TempMinMax ? a[2] : MissingReal)
-      .Key("tmean")
-      .Real(c.TempMinMax ? MissingReal : a[2])
-      .Key("humidity")
-      .Real(a[3])
-      .Key("wind")
-      .Real(a[4])
-      .Key("sunshine")
-      .Real(a[5])
-      .Key("radiation")
-      .Real(a[6])
-      .Key("eto")
-      .Real(a[7])
-      .EndObject();
+  TClimatePeriod average;
+  average.TMin = c.TempMinMax ? a[1] : MissingReal;
+  average.TMax = c.TempMinMax ? a[2] : MissingReal;
+  average.TMean = c.TempMinMax ? MissingReal : a[2];
+  average.Humidity = a[3];
+  average.Wind = a[4];
+  average.Sunshine = a[5];
+  average.Radiation = a[6];
+  json.Key("average");
+  WritePeriod(json, average, a[7], measured);
 }
 
 void WriteRainJson(JsonWriter& json, const Workspace& ws) {
@@ -129,11 +126,14 @@ void WriteRainJson(JsonWriter& json, const Workspace& ws) {
           .Real(r.DecadeEffRain[m][k])
           .EndObject();
   json.EndArray();
+  // Monthly and decade rain have no daily values: a daily file read before leaves its days in
+  // the record, which are not this data's.
+  const bool daily = ws.session.RainKind == 1;
   json.Key("day").BeginArray();
   for (int m = 1; m <= 12; ++m) {
     json.BeginArray();
     for (int d = 1; d <= 31; ++d) {
-      if (d <= MonthLength(m))
+      if (daily && d <= MonthLength(m))
         json.Real(r.DayRain[m][d]);
       else
         json.Null();

@@ -40,15 +40,25 @@ std::string CliUi::StandardErrorText() const {
 }
 
 std::string OneLine(std::string_view text) {
+  // Each line break (CR LF, CR or LF; a run of them counts once) joins the lines as sentences:
+  // ". " after a line that does not end a sentence or lead on to the next line, else a blank.
   std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  bool lineBreak = false;
+  for (const char c : text) {
     if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      out += ' ';
-    } else {
-      out += c;
+      lineBreak = true;
+      continue;
     }
+    if (lineBreak) {
+      if (c == ' ') continue;  // the blanks that start the next line
+      lineBreak = false;
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+      if (!out.empty()) {
+        const char last = out.back();
+        out += last == '.' || last == '?' || last == '!' || last == ':' ? " " : ". ";
+      }
+    }
+    out += c;
   }
   return out;
 }

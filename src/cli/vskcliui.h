@@ -1,5 +1,5 @@
 // The command line's Ui: every message is kept in order for standard error ("error: ",
-// "warning: ", "info: ", line breaks as blanks) and for the JSON "messages" list; a question
+// "warning: ", "info: ", one line each, see OneLine) and for the JSON "messages" list; a question
 // takes the answer that changes nothing and a file dialog is cancelled.
 #pragma once
 
@@ -47,7 +47,8 @@ class CliUi : public Ui {
   std::vector<CliMessage> messages_;
 };
 
-// The text with every line break (CR LF, CR or LF) as one blank.
+// The text on one line: the lines are joined with ". ", or with a blank after a line that ends
+// in ".", "?", "!" or ":", so that they read as sentences.
 std::string OneLine(std::string_view text);
 
 }  // namespace vsk::cli

@@ -8,48 +8,10 @@
 
 namespace vsk::cli {
 
-namespace {
-
-bool IsValidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t extra = 0;
-    if (c < 0x80)
-      extra = 0;
-    else if (c >= 0xC2 && c <= 0xDF)
-      extra = 1;
-    else if ((c >> 4) == 0xE)
-      extra = 2;
-    else if (c >= 0xF0 && c <= 0xF4)
-      extra = 3;
-    else
-      return false;
-    if (extra > 0 && i + extra >= s.size()) return false;
-    for (size_t k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::string JsonQuote(std::string_view text) {
-  std::string utf8;
-  if (IsValidUtf8(text)) {
-    utf8 = std::string(text);
-  } else {
-    for (char ch : text) {
-      const auto c = static_cast<unsigned char>(ch);
-      if (c < 0x80) {
-        utf8 += ch;
-      } else {
-        utf8 += static_cast<char>(0xC0 | (c >> 6));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
-  }
+  // Names are UTF-8 in memory; any other text (a file name of other bytes) is taken as a file's
+  // text is, so that the output is always UTF-8.
+  const std::string utf8 = Utf8FromFileText(text);
   std::string out = "\"";
   for (char ch : utf8) {
     const auto c = static_cast<unsigned char>(ch);

@@ -38,8 +38,8 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-// The text as a JSON string literal. Text that is not valid UTF-8 is taken as Latin-1 (data
-// files hold bytes).
+// The text as a JSON string literal. Text that is not valid UTF-8 is taken as Windows-1252, as
+// Utf8FromFileText takes a file's text.
 std::string JsonQuote(std::string_view text);
 // The shortest round-trip text of a finite double.
 std::string ShortestReal(double value);

@@ -29,7 +29,7 @@ double DecadeRepresentativeDay(int b) {
 // representative day of year.
 template <typename Fn>
 void ForEachRecord(TClimateData& record, int etoKind, Fn fn) {
-  if (etoKind == 1) {
+  if (EtoKindOf(etoKind) == EtoKind::DayPM) {
     for (int m = 1; m <= 12; ++m)
       for (int d = 1; d <= 31; ++d) fn(record.Day[m][d], double(DaysBeforeMonth(m) + d));
     return;
@@ -237,7 +237,7 @@ double PenmanMontEToDay(const ClimateCalc& calc, int m, TClimatePeriod p, double
   // Net radiation (MJ/m²/day).
   double Rn = Rns - Rnl;
   // Soil heat flux of monthly data from the neighbouring months' mean temperatures.
-  if (calc.etoKind == 3) {
+  if (EtoKindOf(calc.etoKind) == EtoKind::MonthPM) {
     const double tPrev = MonthMeanTemperature(calc.climate, m - 1);
     const double tNext = MonthMeanTemperature(calc.climate, m + 1);
     if (!Given(tPrev) || !Given(tNext)) {
@@ -385,7 +385,7 @@ double MonthMeanTemperature(const Workspace& ws, int i) {
 void MonthFromPeriods(const ClimateCalc& calc, int m, int c) {
   if (c < 1) return;
   ClimateState& cs = calc.climate;
-  const bool daily = calc.etoKind == 1;
+  const bool daily = EtoKindOf(calc.etoKind) == EtoKind::DayPM;
   const int count = daily ? MonthLength(m) : 3;
   auto period = [&](int i) -> TClimatePeriod& {
     return daily ? cs.Data.Day[m][i] : cs.Data.Decade[m][i];
@@ -426,7 +426,7 @@ void ColumnAverage(const ClimateCalc& calc, int c) {
   }
   cs.AverageRow[kColRadiation] = rad.Mean();
   // Daily tables always show mm/day; otherwise period totals add up to a yearly total.
-  const bool daily = calc.etoKind == 1 || calc.etoKind == 4;
+  const bool daily = IsDailyEto(calc.etoKind);
   cs.AverageRow[kColETo] = daily || calc.options.etoasmmday ? eto.Mean() : eto.Sum();
 }
 
@@ -437,7 +437,7 @@ void ColumnAverage(Workspace& ws, int c) {
 // ---- Unit conversions ------------------------------------------------------------------
 
 void ConvertEToPerPeriod(ClimateState& climate, int etoKind, bool toPerDay) {
-  const bool dailyKind = etoKind == 1 || etoKind == 4;
+  const bool dailyKind = IsDailyEto(etoKind);
   for (int m = 1; m <= 12; ++m) {
     double& v = climate.MonthETo[m];
     if (!dailyKind && Given(v)) v = toPerDay ? v / MonthLength(m) : v * MonthLength(m);

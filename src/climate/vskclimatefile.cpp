@@ -133,9 +133,9 @@ bool ReadCurrentFormat(Parser& in, Layout layout, ClimateState& rec, int& fileKi
   fileKind = static_cast<std::uint8_t>(kind);
   std::string line;
   if (!in.Line(line)) return false;
-  rec.Data.Country = line.substr(0, kMaxNameLength);
+  rec.Data.Country = Utf8Left(line, kMaxNameLength);
   if (!in.Line(line)) return false;
-  rec.Data.Station = line.substr(0, kMaxNameLength);
+  rec.Data.Station = Utf8Left(line, kMaxNameLength);
   if (!in.Real(rec.Data.Altitude)) return false;
   in.SkipLine();
   if (!in.Real(rec.Data.Latitude) || !in.Real(rec.Data.Longitude)) return false;
@@ -179,7 +179,7 @@ std::string OldName(const std::string& field) {
   std::string out;
   for (char c : field)
     if (c != '"') out += c;
-  return out.substr(0, kMaxNameLength);
+  return Utf8Left(out, kMaxNameLength);
 }
 
 // The old monthly format: a comma-separated station line, then twelve month lines of
@@ -193,7 +193,8 @@ bool ReadOldFormat(Workspace& ws, Parser& in, ClimateState& rec) {
   size_t start = 0;
   for (int f = 0; f < 6; ++f) {
     const size_t comma = line.find(',', start);
-    if (comma == std::string::npos || (f == 0 && comma >= kMaxHeaderRead)) {
+    if (comma == std::string::npos ||
+        (f == 0 && Utf8Length(std::string_view(line).substr(0, comma)) >= kMaxHeaderRead)) {
       in.FailAtLine(1, "the station line needs six fields each followed by a comma");
       return false;
     }
@@ -267,12 +268,13 @@ std::string DataLine(const ClimateState& rec, const TClimatePeriod& p, double et
 
 int EtoKindOfFile(const std::string& path) {
   const std::string ext = UpperCase(FileExtension(path));
-  if (ext == ".PED") return 1;
-  if (ext == ".PEC") return 2;
-  if (ext == ".PMD") return 4;
-  if (ext == ".PMC") return 5;
-  if (ext == ".PMM") return 6;
-  return 3;
+  EtoKind kind = EtoKind::MonthPM;  // .PEM, .PEN and any other extension
+  if (ext == ".PED") kind = EtoKind::DayPM;
+  if (ext == ".PEC") kind = EtoKind::DecadePM;
+  if (ext == ".PMD") kind = EtoKind::DayMeasured;
+  if (ext == ".PMC") kind = EtoKind::DecadeMeasured;
+  if (ext == ".PMM") kind = EtoKind::MonthMeasured;
+  return EtoKindCode(kind);
 }
 
 bool ReadClimateFile(Workspace& ws, const std::string& path, std::string* detail) {
@@ -282,6 +284,7 @@ bool ReadClimateFile(Workspace& ws, const std::string& path, std::string* detail
     if (detail) *detail = "the file cannot be opened";
     return false;
   }
+  content = Utf8FromFileText(content);
   ClearClimate(ws);
 
   // The file is read into a record of its own, which replaces the station record only when
@@ -381,7 +384,7 @@ bool WriteClimateFile(Workspace& ws, const std::string& path, std::string* detai
       AppendLine(out, DataLine(rec, rec.Data.Month[m], rec.MonthETo[m]));
   }
 
-  if (!WriteFileAtomic(path, out)) {
+  if (!WriteFileAtomic(path, FileTextFromUtf8(out))) {
     ws.ui.error(FormatText(ws.text(Msg::ClimateWriteError), {ShownName(path)}));
     if (detail) *detail = "the file cannot be written";
     return false;

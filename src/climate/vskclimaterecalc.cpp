@@ -53,11 +53,11 @@ bool RecomputePeriod(const ClimateCalc& calc, PeriodKind kind, int m, int i) {
 void RecomputeAll(Workspace& ws) {
   const ClimateCalc calc = CalcOf(ws);
   ClimateState& cs = ws.climate;
-  switch (ws.session.EtoKind) {
-    case 3:
+  switch (ws.session.Eto()) {
+    case EtoKind::MonthPM:
       for (int m = 1; m <= 12; ++m) RecomputePeriod(calc, PeriodKind::Month, m, 0);
       break;
-    case 2:
+    case EtoKind::DecadePM:
       for (int m = 1; m <= 12; ++m) {
         double sum = 0;
         int count = 0;
@@ -72,7 +72,7 @@ void RecomputeAll(Workspace& ws) {
         cs.MonthETo[m] = count == 0 ? MissingReal : ws.options.etoasmmday ? sum / count : sum;
       }
       break;
-    case 1:
+    case EtoKind::DayPM:
       for (int m = 1; m <= 12; ++m) {
         double sum = 0;
         int count = 0;
@@ -96,8 +96,8 @@ void RecomputeAll(Workspace& ws) {
 }
 
 void RecomputeMonthSummaries(Workspace& ws) {
-  const int kind = ws.session.EtoKind;
-  if (kind != 1 && kind != 2) return;
+  const EtoKind kind = ws.session.Eto();
+  if (kind != EtoKind::DayPM && kind != EtoKind::DecadePM) return;
   const ClimateCalc calc = CalcOf(ws);
   for (int m = 1; m <= 12; ++m)
     for (int c = kColTMin; c <= kColRadiation; ++c) MonthFromPeriods(calc, m, c);
@@ -105,21 +105,22 @@ void RecomputeMonthSummaries(Workspace& ws) {
 
 void RecomputeMeasuredMonthETo(Workspace& ws) {
   ClimateState& cs = ws.climate;
-  const int kind = ws.session.EtoKind;
-  if (kind != 4 && kind != 5) return;
+  const EtoKind kind = ws.session.Eto();
+  if (kind != EtoKind::DayMeasured && kind != EtoKind::DecadeMeasured) return;
+  const bool daily = kind == EtoKind::DayMeasured;
   for (int m = 1; m <= 12; ++m) {
     double sum = 0;
     int count = 0;
-    const int n = kind == 4 ? MonthLength(m) : 3;
+    const int n = daily ? MonthLength(m) : 3;
     for (int i = 1; i <= n; ++i) {
-      const double v = kind == 4 ? cs.DayETo[m][i] : cs.DecadeETo[m][i];
+      const double v = daily ? cs.DayETo[m][i] : cs.DecadeETo[m][i];
       if (v != MissingReal) {
         sum += v;
         ++count;
       }
     }
     // Daily values are mm/day; decade values in mm per decade add up to the month total.
-    const bool mean = kind == 4 || ws.options.etoasmmday;
+    const bool mean = daily || ws.options.etoasmmday;
     cs.MonthETo[m] = count == 0 ? MissingReal : mean ? sum / count : sum;
   }
 }
@@ -135,7 +136,7 @@ void RecomputeClimateTables(Workspace& ws) {
   // Of the measured kinds only the daily window derives its month values when it shows the
   // data; the decade window shows the month values the table holds (from the file's month
   // lines) until a decade is edited.
-  if (ws.session.EtoKind == 4) RecomputeMeasuredMonthETo(ws);
+  if (ws.session.Eto() == EtoKind::DayMeasured) RecomputeMeasuredMonthETo(ws);
   RecomputeAverages(ws);
 }
 

@@ -115,12 +115,17 @@ MonthDay MonthDayOf(DateSerial date) {
   return {d.month, d.day};
 }
 
-MonthDay AddCalendarDays(MonthDay md, int days) {
-  int n = (DayOfYear(md.month, md.day) - 1 + days) % 365;  // 0..364 after the next line
-  if (n < 0) n += 365;
+MonthDay AddCalendarDays(MonthDay md, long long days) {
+  int n = static_cast<int>((DayOfYear(md.month, md.day) - 1 + days % 365) % 365);
+  if (n < 0) n += 365;  // 0..364
   int m = 1;
   while (n >= MonthLength(m)) n -= MonthLength(m++);
   return {m, n + 1};
+}
+
+DateSerial AddCalendarDays(DateSerial date, long long days) {
+  const MonthDay md = AddCalendarDays(MonthDayOf(date), days);
+  return EncodeDate(1994, md.month, md.day);
 }
 
 std::optional<DateSerial> ParseDayMonth(std::string_view text) {
@@ -319,6 +324,143 @@ std::string TrimBlanks(std::string_view text) {
 
 double PowerOf(double base, double exponent) {
   return std::exp(exponent * std::log(base));
+}
+
+namespace {
+
+// The characters of Windows-1252 bytes 0x80..0x9F; the undefined bytes stand for themselves.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The length of the valid UTF-8 sequence that starts at text[i], 0 when none does.
+size_t Utf8SequenceAt(std::string_view text, size_t i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char c = byte(i);
+  if (c < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    if (c == 0xE0) low = 0xA0;   // no overlong form
+    if (c == 0xED) high = 0x9F;  // no surrogate
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;  // at most U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+char32_t DecodeUtf8(std::string_view text, size_t i, size_t length) {
+  const auto b = [&](size_t k) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[k]));
+  };
+  switch (length) {
+    case 1:
+      return b(i);
+    case 2:
+      return ((b(i) & 0x1F) << 6) | (b(i + 1) & 0x3F);
+    case 3:
+      return ((b(i) & 0x0F) << 12) | ((b(i + 1) & 0x3F) << 6) | (b(i + 2) & 0x3F);
+    default:
+      return ((b(i) & 0x07) << 18) | ((b(i + 1) & 0x3F) << 12) | ((b(i + 2) & 0x3F) << 6) |
+             (b(i + 3) & 0x3F);
+  }
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The Windows-1252 byte of a character, or -1 when the code page has none.
+int Cp1252Byte(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int i = 0; i < 32; ++i)
+    if (kCp1252High[i] == c) return 0x80 + i;
+  return -1;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = Utf8SequenceAt(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string Utf8FromFileText(std::string_view text) {
+  if (IsValidUtf8(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    AppendUtf8(out, c >= 0x80 && c <= 0x9F ? kCp1252High[c - 0x80] : c);
+  }
+  return out;
+}
+
+std::string FileTextFromUtf8(std::string_view utf8) {
+  if (!IsValidUtf8(utf8)) return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t length = Utf8SequenceAt(utf8, i);
+    const int b = Cp1252Byte(DecodeUtf8(utf8, i, length));
+    if (b < 0) return std::string(utf8);  // a character beyond the code page: UTF-8
+    out += static_cast<char>(b);
+    i += length;
+  }
+  // Bytes that would read as other UTF-8 text ("Ã©" as "é") stay UTF-8, so that a file always
+  // reads back as the text it was written from.
+  if (out != utf8 && IsValidUtf8(out)) return std::string(utf8);
+  return out;
+}
+
+size_t Utf8Length(std::string_view text) {
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); ++n) {
+    const size_t length = Utf8SequenceAt(text, i);
+    i += length == 0 ? 1 : length;
+  }
+  return n;
+}
+
+std::string Utf8Left(std::string_view text, size_t count) {
+  size_t i = 0;
+  for (size_t n = 0; n < count && i < text.size(); ++n) {
+    const size_t length = Utf8SequenceAt(text, i);
+    i += length == 0 ? 1 : length;
+  }
+  return std::string(text.substr(0, i));
+}
+
+std::string LeftAlignChars(std::string_view text, char fill, int width) {
+  const size_t w = width > 0 ? static_cast<size_t>(width) : 0;
+  const size_t n = Utf8Length(text);
+  if (n >= w) return Utf8Left(text, w);
+  return std::string(text) + std::string(w - n, fill);
 }
 
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {

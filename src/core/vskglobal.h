@@ -47,12 +47,19 @@ struct MonthDay {
   int day = 1;
 };
 
-// Month and day of a date serial, and the day `days` days later (earlier when negative) in the
-// year of 365 days. A date serial may lie in a leap year (a default date, or a season counted
-// on from 1994 into 1996); counting on the serials would then meet a 29 February, which no
-// climate or rain table holds. Calculations count days with these.
+// Every date of a season follows the fixed calendar of 365 days: the day n days after a given
+// day is counted on that calendar and wraps from 31 December to 1 January, so no season meets a
+// 29 February however long it is, whatever the year of a date serial (a default date may lie in
+// a leap year; counting on the serials from 1994 meets 29 February 1996). Every date of a
+// season that is computed, shown or written is counted with AddCalendarDays.
+
+// Month and day of a date serial.
 MonthDay MonthDayOf(DateSerial date);
-MonthDay AddCalendarDays(MonthDay md, int days);
+// The day `days` days after `md` (before it when negative).
+MonthDay AddCalendarDays(MonthDay md, long long days);
+// The same for a date serial; the result is a date of the reference year 1994, which holds
+// every day of the calendar once.
+DateSerial AddCalendarDays(DateSerial date, long long days);
 
 // "dd/mm" (one or two digits each) completed with "/1994"; 29/02 does not exist.
 std::optional<DateSerial> ParseDayMonth(std::string_view text);
@@ -82,6 +89,25 @@ std::string RightAlignText(std::string_view text, char fill, int width);
 std::string LeftAlignText(std::string_view text, char fill, int width);
 std::string TrimBlanks(std::string_view text);  // the blank only, not tabs
 double PowerOf(double base, double exponent);   // e^(exponent * ln(base))
+
+// ---- Text of names: UTF-8 in memory, counted in characters -------------------------------
+
+// True when the text is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+// A file's text in memory: the text itself when it is valid UTF-8, else its bytes read as
+// Windows-1252 (0x80 is "€", 0x82 "‚", ...; the five bytes that code page leaves undefined,
+// 0x81, 0x8D, 0x8F, 0x90 and 0x9D, stand for U+0081 and so on).
+std::string Utf8FromFileText(std::string_view text);
+// The text to write to a file: Windows-1252 when every character of the text fits that code
+// page, else the UTF-8 text as it is. Utf8FromFileText gives the text back: the rare text whose
+// Windows-1252 bytes would read as other UTF-8 text ("Ã©", read back as "é") stays UTF-8.
+std::string FileTextFromUtf8(std::string_view utf8);
+// Characters of a UTF-8 text. A byte that begins no valid sequence counts as one character.
+size_t Utf8Length(std::string_view text);
+// The first `count` characters of a UTF-8 text, never cut inside a character.
+std::string Utf8Left(std::string_view text, size_t count);
+// LeftAlignText counting characters: the text cut or filled up to `width` characters.
+std::string LeftAlignChars(std::string_view text, char fill, int width);
 
 // Replaces each "%s" in turn by the next argument.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);

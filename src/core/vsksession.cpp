@@ -1,5 +1,8 @@
 #include "core/vsksession.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/vskdatafile.h"
 #include "core/vskglobal.h"
 #include "core/vsksettings.h"
@@ -34,9 +37,23 @@ std::string_view FilterPattern(std::string_view filter, int index) {
   return filter.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
+namespace fs = std::filesystem;
+
+// The absolute, lexically normalised form of a path ("a/./b/../c" -> "/cwd/a/c").
+fs::path WholePath(const std::string& path) {
+  std::error_code ec;
+  fs::path whole = fs::absolute(fs::path(path), ec);
+  if (ec) whole = fs::path(path);
+  return whole.lexically_normal();
+}
+
+fs::path SessionFolder(const std::string& sessionPath) {
+  return WholePath(sessionPath).parent_path();
+}
+
 bool WriteSessionFile(const Workspace& ws, const std::string& path) {
   IniFile ini;
-  WriteSessionSection(ws, ini);
+  WriteSessionSection(ws, ini, path);
   WriteOptionsTo(ini, ws.options, ws.texts);
   return ini.Save(path);
 }
@@ -87,10 +104,30 @@ std::optional<std::string> AskSaveFileName(Workspace& ws, FileDialogRequest requ
   }
 }
 
-void WriteSessionSection(const Workspace& ws, IniFile& ini) {
+std::string ResolveSessionName(const std::string& sessionPath, const std::string& name) {
+  if (IsUntitled(name) || fs::path(name).is_absolute()) return name;
+  const std::string beside = (SessionFolder(sessionPath) / name).lexically_normal().string();
+  if (DataFileExists(beside)) return beside;
+  const std::string here = WholePath(name).string();
+  if (DataFileExists(here)) return here;
+  return beside;
+}
+
+std::string SessionNameOf(const std::string& sessionPath, const std::string& path) {
+  if (IsUntitled(path)) return path;
+  const fs::path whole = WholePath(path);
+  const fs::path inFolder = whole.lexically_relative(SessionFolder(sessionPath));
+  if (inFolder.empty() || *inFolder.begin() == ".." || inFolder == ".") return whole.string();
+  return inFolder.string();
+}
+
+void WriteSessionSection(const Workspace& ws, IniFile& ini, const std::string& sessionPath) {
   const std::string section(ws.text(Msg::SesSection));
-  for (int k = 0; k < kDataKindCount; ++k)
-    ini.WriteString(section, ws.text(kFileKeys[k]), ws.session.File(static_cast<DataKind>(k)));
+  for (int k = 0; k < kDataKindCount; ++k) {
+    const std::string& file = ws.session.File(static_cast<DataKind>(k));
+    ini.WriteString(section, ws.text(kFileKeys[k]),
+                    sessionPath.empty() ? file : SessionNameOf(sessionPath, file));
+  }
   ini.WriteString(section, ws.text(Msg::SesKeyPlantingDate),
                   FormatDayMonth(ws.session.PlantingDate) + "/1994");
 }
@@ -190,6 +227,8 @@ bool OpenSession(Workspace& ws, SessionHost& host, const std::string& givenPath)
     ws.ui.error(FormatText(ws.text(Msg::SesReadError), {path}));
     return false;
   }
+  // Names relative to the session file become whole paths before anything compares them.
+  for (std::string& name : names) name = ResolveSessionName(path, name);
 
   s.SessionFileName = path;
   s.Current(FolderKind::Session) = FileFolder(path);

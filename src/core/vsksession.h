@@ -54,11 +54,23 @@ std::optional<std::string> AskSaveFileName(Workspace& ws, FileDialogRequest requ
 // The required extension of a save dialog's filter pair (1-based), upper-cased.
 std::string RequiredExtension(std::string_view filter, int filterIndex = 1);
 
-// Writes the "Session files" section: the six current file names and the planting date.
-void WriteSessionSection(const Workspace& ws, IniFile& ini);
+// Writes the "Session files" section: the six current file names and the planting date. With
+// the path of the session file being written, each name is given as SessionNameOf gives it;
+// without, as the whole path held in memory.
+void WriteSessionSection(const Workspace& ws, IniFile& ini, const std::string& sessionPath = {});
 // Reads the "Session files" section into the names to load and SessionPlantingDate (DefaultDate
 // when the date does not parse). False when the file has no such section.
 bool ReadSessionSection(Workspace& ws, const IniFile& ini, SessionFileNames& names);
+
+// The whole path of a data file that the session file `sessionPath` names `name`: a relative
+// name is looked for in the folder of the session file first, then in the current folder. When
+// neither holds the file, the path in the session file's folder (for the question that offers
+// to look for it). "untitled" and absolute names stay as they are.
+std::string ResolveSessionName(const std::string& sessionPath, const std::string& name);
+// The name under which the session file `sessionPath` records the data file `path`: relative to
+// the session file's folder when the file lies in that folder or below it, else the whole path.
+// "untitled" stays.
+std::string SessionNameOf(const std::string& sessionPath, const std::string& path);
 
 // Asks whether to look for a data file that is missing and lets the user choose one. True and
 // `path` replaced when a file was chosen.

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/vsketokind.h"
 #include "core/vskglobal.h"
 #include "core/vskoptions.h"
 
@@ -24,7 +25,7 @@ inline constexpr const char* kUntitled = "untitled";
 struct SessionState {
   std::array<std::string, kDataKindCount> FileName;
   std::array<byte, kDataKindCount> Status{};
-  byte EtoKind = 0;   // 1..6, 0 = none
+  byte EtoKind = 0;   // the code of an EtoKind: 1..6, 0 = none
   byte RainKind = 3;  // 1 daily, 2 decade, 3 monthly
   bool CropIsDry = true;
   DateSerial PlantingDate = 0;
@@ -43,6 +44,8 @@ struct SessionState {
 
   SessionState();
 
+  // The kind of the current climate/ETo data (None when EtoKind holds no kind's code).
+  vsk::EtoKind Eto() const { return EtoKindOf(EtoKind); }
   std::string& File(DataKind kind) { return FileName[static_cast<int>(kind)]; }
   const std::string& File(DataKind kind) const { return FileName[static_cast<int>(kind)]; }
   byte& StatusOf(DataKind kind) { return Status[static_cast<int>(kind)]; }

@@ -1,6 +1,7 @@
 #include "core/vsksettings.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "core/vskglobal.h"
 
@@ -24,16 +25,138 @@ constexpr Msg kFolderKeys[kFolderKindCount] = {Msg::KeyClimateDir, Msg::KeyRainD
                                                Msg::KeyCropDir,    Msg::KeySoilDir,
                                                Msg::KeyReportsDir, Msg::KeySessionDir};
 
-byte ReadByte(const IniFile& ini, std::string_view sec, std::string_view key, byte def) {
-  return static_cast<byte>(ini.ReadInteger(sec, key, def) & 0xFF);
-}
-
-int ReadInt(const IniFile& ini, std::string_view sec, std::string_view key, int def) {
-  return static_cast<int>(ini.ReadInteger(sec, key, def));
-}
-
 std::string Indexed(const char* stem, int i, const char* tail = "") {
   return std::string(stem) + std::to_string(i) + tail;
+}
+
+std::vector<OptionKey> BuildOptionKeys() {
+  std::vector<OptionKey> keys;
+  auto add = [&](Msg section, std::string key, auto member) {
+    keys.push_back(
+        {section, std::move(key), [member](Options& o) -> OptionField { return &(o.*member); }});
+  };
+  // One key per element of an array option, "stem" + index + "tail".
+  auto addEach = [&](Msg section, const char* stem, auto member, int first, int last,
+                     const char* tail = "") {
+    for (int i = first; i <= last; ++i)
+      keys.push_back({section, Indexed(stem, i, tail),
+                      [member, i](Options& o) -> OptionField { return &(o.*member)[i]; }});
+  };
+
+  const Msg clim = Msg::SecClimateOptions;
+  add(clim, "newetotype", &Options::newetotype);
+  add(clim, "estimateall", &Options::estimateall);
+  add(clim, "newtempnotaverage", &Options::newtempnotaverage);
+  add(clim, "humidityasperc", &Options::humidityasperc);
+  add(clim, "windaskmday", &Options::windaskmday);
+  add(clim, "etoasmmday", &Options::etoasmmday);
+  add(clim, "sunshineunit", &Options::sunshineunit);
+
+  const Msg rain = Msg::SecRainOptions;
+  add(rain, "newraintype", &Options::newraintype);
+  add(rain, "ermethod", &Options::ermethod);
+  add(rain, "erfixperc", &Options::erfixperc);
+  add(rain, "raina", &Options::raina);
+  add(rain, "rainb", &Options::rainb);
+  add(rain, "rainc", &Options::rainc);
+  add(rain, "raind", &Options::raind);
+  add(rain, "rainx", &Options::rainx);
+
+  add(Msg::SecCropOptions, "newcropnotrice", &Options::newcropnotrice);
+
+  const Msg sch = Msg::SecCropSchedulingOptions;
+  add(sch, "timopt", &Options::timopt);
+  add(sch, "applopt", &Options::applopt);
+  add(sch, "deplram", &Options::deplram);
+  addEach(sch, "timfixint", &Options::timfixint, 1, 4);
+  add(sch, "timdepl", &Options::timdepl);
+  addEach(sch, "useretred", &Options::useretred, 1, 4);
+  add(sch, "yielddefi", &Options::yielddefi);
+  add(sch, "fixirridept", &Options::fixirridept);
+  add(sch, "fieldcapcorr", &Options::fieldcapcorr);
+  add(sch, "appleff", &Options::appleff);
+
+  const Msg rice = Msg::SecRiceSchedulingOptions;
+  add(rice, "ricetimopt", &Options::ricetimopt);
+  add(rice, "riceapplopt", &Options::riceapplopt);
+  add(rice, "ricetwd", &Options::ricetwd);
+  add(rice, "ricetdesat", &Options::ricetdesat);
+  add(rice, "ricetdepl", &Options::ricetdepl);
+  addEach(rice, "ricetfixedany", &Options::ricetfixedany1, 0, 4, "1");
+  addEach(rice, "ricetfixedany", &Options::ricetfixedany2, 0, 4, "2");
+  addEach(rice, "ricetfixedint", &Options::ricetfixedint, 0, 4);
+  addEach(rice, "ricetetred", &Options::ricetetred, 0, 4);
+  add(rice, "ricetyieldred", &Options::ricetyieldred);
+  add(rice, "ricecontinuous", &Options::ricecontinuous);
+  add(rice, "riceawd", &Options::riceawd);
+  add(rice, "riceasat", &Options::riceasat);
+  add(rice, "riceafc", &Options::riceafc);
+  addEach(rice, "riceafixedany", &Options::riceafixedany1, 0, 4, "1");
+  addEach(rice, "riceafixedany", &Options::riceafixedany2, 0, 4, "2");
+  add(rice, "riceafixeddepth", &Options::riceafixeddepth);
+  add(rice, "riceappleff", &Options::riceappleff);
+
+  const Msg lp = Msg::SecLandPrepOptions;
+  add(lp, "userdefpuddlepercrate", &Options::userdefpuddlepercrate);
+  add(lp, "soakbelowpuddledepth", &Options::soakbelowpuddledepth);
+  add(lp, "prepuddletdesat", &Options::prepuddletdesat);
+  add(lp, "prepuddletdepl", &Options::prepuddletdepl);
+  add(lp, "prepuddleafixeddepth", &Options::prepuddleafixeddepth);
+  add(lp, "prepuddleasat", &Options::prepuddleasat);
+  add(lp, "puddletwd", &Options::puddletwd);
+  add(lp, "puddletdesat", &Options::puddletdesat);
+  add(lp, "puddleawd", &Options::puddleawd);
+  add(lp, "puddleasat", &Options::puddleasat);
+  add(lp, "puddleafixeddepth", &Options::puddleafixeddepth);
+  add(lp, "prepuddlingtimopt", &Options::prepuddlingtimopt);
+  add(lp, "prepuddlingapplopt", &Options::prepuddlingapplopt);
+  add(lp, "puddlingtimopt", &Options::puddlingtimopt);
+  add(lp, "puddlingapplopt", &Options::puddlingapplopt);
+  add(lp, "changeinpercopt", &Options::changeinpercopt);
+  add(lp, "maxpercopt", &Options::maxpercopt);
+  return keys;
+}
+
+// Reads one key into its option; `def` is the same option of the built-in defaults.
+void ReadKey(const IniFile& ini, std::string_view sec, const std::string& key,
+             const OptionField& field, const OptionField& def) {
+  std::visit(
+      [&](auto* value) {
+        using T = std::remove_pointer_t<decltype(value)>;
+        const T d = *std::get<T*>(def);
+        if constexpr (std::is_same_v<T, byte>) {
+          *value = static_cast<byte>(ini.ReadInteger(sec, key, d) & 0xFF);  // 8 bits
+        } else if constexpr (std::is_same_v<T, int>) {
+          *value = static_cast<int>(ini.ReadInteger(sec, key, d));
+        } else if constexpr (std::is_same_v<T, double>) {
+          *value = ini.ReadReal(sec, key, d);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          *value = ini.ReadBool(sec, key, d);
+        } else {  // the sunshine unit: 1 hours, 2 %, anything else a fraction
+          const long long code = ini.ReadInteger(sec, key, static_cast<int>(d) + 1);
+          *value = code == 1   ? SunshineUnit::Hours
+                   : code == 2 ? SunshineUnit::Percent
+                               : SunshineUnit::Fraction;
+        }
+      },
+      field);
+}
+
+void WriteKey(IniFile& ini, std::string_view sec, const std::string& key,
+              const OptionField& field) {
+  std::visit(
+      [&](auto* value) {
+        using T = std::remove_pointer_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, double>)
+          ini.WriteReal(sec, key, *value);
+        else if constexpr (std::is_same_v<T, bool>)
+          ini.WriteBool(sec, key, *value);
+        else if constexpr (std::is_same_v<T, SunshineUnit>)
+          ini.WriteInteger(sec, key, static_cast<int>(*value) + 1);
+        else
+          ini.WriteInteger(sec, key, *value);
+      },
+      field);
 }
 
 }  // namespace
@@ -59,104 +182,27 @@ bool WriteFolders(const std::string& file, const SessionState& session, const Te
   return ini.Save(file);
 }
 
+const std::vector<OptionKey>& OptionKeys() {
+  static const std::vector<OptionKey> keys = BuildOptionKeys();
+  return keys;
+}
+
 void ReadOptionsFrom(const IniFile& ini, const std::string& fileName, Options& o, bool useDefaults,
                      bool landPrepOnly, const Texts& texts) {
-  const Options d;  // built-in defaults
+  Options d;  // built-in defaults
+  // With useDefaults every key is looked for in a section that no options file has.
   auto section = [&](Msg id) { return useDefaults ? std::string("none") : std::string(texts(id)); };
-  if (!landPrepOnly) {
-    const std::string clim = section(Msg::SecClimateOptions);
-    if (UpperCase(FileNameOnly(fileName)) == "VESKARO.INI") {
-      o.showgeneralinfo = ini.ReadBool(texts(Msg::SecClimateOptions), "showgeneralinfo", true);
-      o.showetoinfo = ini.ReadBool(clim, "showetoinfo", true);
-    }
-    o.newetotype = ReadByte(ini, clim, "newetotype", d.newetotype);
-    o.estimateall = ini.ReadBool(clim, "estimateall", d.estimateall);
-    o.newtempnotaverage =
-        o.estimateall ? true : ini.ReadBool(clim, "newtempnotaverage", d.newtempnotaverage);
-    o.humidityasperc = ini.ReadBool(clim, "humidityasperc", d.humidityasperc);
-    o.windaskmday = ini.ReadBool(clim, "windaskmday", d.windaskmday);
-    o.etoasmmday = ini.ReadBool(clim, "etoasmmday", d.etoasmmday);
-    const long long sun = ini.ReadInteger(clim, "sunshineunit", 1);
-    o.sunshineunit = sun == 1   ? SunshineUnit::Hours
-                     : sun == 2 ? SunshineUnit::Percent
-                                : SunshineUnit::Fraction;
-
-    const std::string rain = section(Msg::SecRainOptions);
-    o.newraintype = ReadByte(ini, rain, "newraintype", d.newraintype);
-    o.ermethod = ReadByte(ini, rain, "ermethod", d.ermethod);
-    o.erfixperc = ReadByte(ini, rain, "erfixperc", d.erfixperc);
-    o.raina = ini.ReadReal(rain, "raina", d.raina);
-    o.rainb = ReadInt(ini, rain, "rainb", d.rainb);
-    o.rainc = ini.ReadReal(rain, "rainc", d.rainc);
-    o.raind = ReadInt(ini, rain, "raind", d.raind);
-    o.rainx = ReadInt(ini, rain, "rainx", d.rainx);
-
-    const std::string crop = section(Msg::SecCropOptions);
-    o.newcropnotrice = ini.ReadBool(crop, "newcropnotrice", d.newcropnotrice);
-
-    const std::string sch = section(Msg::SecCropSchedulingOptions);
-    o.timopt = ReadByte(ini, sch, "timopt", d.timopt);
-    o.applopt = ReadByte(ini, sch, "applopt", d.applopt);
-    o.deplram = ReadByte(ini, sch, "deplram", d.deplram);
-    for (int i = 1; i <= 4; ++i)
-      o.timfixint[i] = ReadByte(ini, sch, Indexed("timfixint", i), d.timfixint[i]);
-    o.timdepl = ReadByte(ini, sch, "timdepl", d.timdepl);
-    for (int i = 1; i <= 4; ++i)
-      o.useretred[i] = ReadByte(ini, sch, Indexed("useretred", i), d.useretred[i]);
-    o.yielddefi = ReadByte(ini, sch, "yielddefi", d.yielddefi);
-    o.fixirridept = ReadInt(ini, sch, "fixirridept", d.fixirridept);
-    o.fieldcapcorr = ReadInt(ini, sch, "fieldcapcorr", d.fieldcapcorr);
-    o.appleff = ReadInt(ini, sch, "appleff", d.appleff);
-
-    const std::string rice = section(Msg::SecRiceSchedulingOptions);
-    o.ricetimopt = ReadByte(ini, rice, "ricetimopt", d.ricetimopt);
-    o.riceapplopt = ReadByte(ini, rice, "riceapplopt", d.riceapplopt);
-    o.ricetwd = ReadInt(ini, rice, "ricetwd", d.ricetwd);
-    o.ricetdesat = ReadInt(ini, rice, "ricetdesat", d.ricetdesat);
-    o.ricetdepl = ReadInt(ini, rice, "ricetdepl", d.ricetdepl);
-    for (int i = 0; i <= 4; ++i)
-      o.ricetfixedany1[i] =
-          ReadInt(ini, rice, Indexed("ricetfixedany", i, "1"), d.ricetfixedany1[i]);
-    for (int i = 0; i <= 4; ++i)
-      o.ricetfixedany2[i] =
-          ReadInt(ini, rice, Indexed("ricetfixedany", i, "2"), d.ricetfixedany2[i]);
-    for (int i = 0; i <= 4; ++i)
-      o.ricetfixedint[i] = ReadInt(ini, rice, Indexed("ricetfixedint", i), d.ricetfixedint[i]);
-    for (int i = 0; i <= 4; ++i)
-      o.ricetetred[i] = ReadInt(ini, rice, Indexed("ricetetred", i), d.ricetetred[i]);
-    o.ricetyieldred = ReadInt(ini, rice, "ricetyieldred", d.ricetyieldred);
-    o.ricecontinuous = ReadInt(ini, rice, "ricecontinuous", d.ricecontinuous);
-    o.riceawd = ReadInt(ini, rice, "riceawd", d.riceawd);
-    o.riceasat = ReadInt(ini, rice, "riceasat", d.riceasat);
-    o.riceafc = ReadInt(ini, rice, "riceafc", d.riceafc);
-    for (int i = 0; i <= 4; ++i)
-      o.riceafixedany1[i] =
-          ReadInt(ini, rice, Indexed("riceafixedany", i, "1"), d.riceafixedany1[i]);
-    for (int i = 0; i <= 4; ++i)
-      o.riceafixedany2[i] =
-          ReadInt(ini, rice, Indexed("riceafixedany", i, "2"), d.riceafixedany2[i]);
-    o.riceafixeddepth = ReadInt(ini, rice, "riceafixeddepth", d.riceafixeddepth);
-    o.riceappleff = ReadInt(ini, rice, "riceappleff", d.riceappleff);
+  // The welcome flags are read only from the settings file itself.
+  if (!landPrepOnly && UpperCase(FileNameOnly(fileName)) == "VESKARO.INI") {
+    o.showgeneralinfo = ini.ReadBool(texts(Msg::SecClimateOptions), "showgeneralinfo", true);
+    o.showetoinfo = ini.ReadBool(section(Msg::SecClimateOptions), "showetoinfo", true);
   }
-
-  const std::string lp = section(Msg::SecLandPrepOptions);
-  o.userdefpuddlepercrate = ini.ReadReal(lp, "userdefpuddlepercrate", d.userdefpuddlepercrate);
-  o.soakbelowpuddledepth = ReadInt(ini, lp, "soakbelowpuddledepth", d.soakbelowpuddledepth);
-  o.prepuddletdesat = ReadInt(ini, lp, "prepuddletdesat", d.prepuddletdesat);
-  o.prepuddletdepl = ReadInt(ini, lp, "prepuddletdepl", d.prepuddletdepl);
-  o.prepuddleafixeddepth = ReadInt(ini, lp, "prepuddleafixeddepth", d.prepuddleafixeddepth);
-  o.prepuddleasat = ReadInt(ini, lp, "prepuddleasat", d.prepuddleasat);
-  o.puddletwd = ReadInt(ini, lp, "puddletwd", d.puddletwd);
-  o.puddletdesat = ReadInt(ini, lp, "puddletdesat", d.puddletdesat);
-  o.puddleawd = ReadInt(ini, lp, "puddleawd", d.puddleawd);
-  o.puddleasat = ReadInt(ini, lp, "puddleasat", d.puddleasat);
-  o.puddleafixeddepth = ReadInt(ini, lp, "puddleafixeddepth", d.puddleafixeddepth);
-  o.prepuddlingtimopt = ReadByte(ini, lp, "prepuddlingtimopt", d.prepuddlingtimopt);
-  o.prepuddlingapplopt = ReadByte(ini, lp, "prepuddlingapplopt", d.prepuddlingapplopt);
-  o.puddlingtimopt = ReadByte(ini, lp, "puddlingtimopt", d.puddlingtimopt);
-  o.puddlingapplopt = ReadByte(ini, lp, "puddlingapplopt", d.puddlingapplopt);
-  o.changeinpercopt = ReadByte(ini, lp, "changeinpercopt", d.changeinpercopt);
-  o.maxpercopt = ReadByte(ini, lp, "maxpercopt", d.maxpercopt);
+  for (const OptionKey& key : OptionKeys()) {
+    if (landPrepOnly && key.section != Msg::SecLandPrepOptions) continue;
+    ReadKey(ini, section(key.section), key.key, key.field(o), key.field(d));
+  }
+  // Estimating every value needs minimum and maximum temperatures.
+  if (!landPrepOnly && o.estimateall) o.newtempnotaverage = true;
 }
 
 bool ReadOptions(const std::string& file, Options& options, bool useDefaults, bool landPrepOnly,
@@ -170,82 +216,9 @@ bool ReadOptions(const std::string& file, Options& options, bool useDefaults, bo
 }
 
 void WriteOptionsTo(IniFile& ini, const Options& o, const Texts& texts) {
-  const std::string clim(texts(Msg::SecClimateOptions));
-  ini.WriteInteger(clim, "newetotype", o.newetotype);
-  ini.WriteBool(clim, "estimateall", o.estimateall);
-  ini.WriteBool(clim, "newtempnotaverage", o.newtempnotaverage);
-  ini.WriteBool(clim, "humidityasperc", o.humidityasperc);
-  ini.WriteBool(clim, "windaskmday", o.windaskmday);
-  ini.WriteBool(clim, "etoasmmday", o.etoasmmday);
-  ini.WriteInteger(clim, "sunshineunit", static_cast<int>(o.sunshineunit) + 1);
-
-  const std::string rain(texts(Msg::SecRainOptions));
-  ini.WriteInteger(rain, "newraintype", o.newraintype);
-  ini.WriteInteger(rain, "ermethod", o.ermethod);
-  ini.WriteInteger(rain, "erfixperc", o.erfixperc);
-  ini.WriteReal(rain, "raina", o.raina);
-  ini.WriteInteger(rain, "rainb", o.rainb);
-  ini.WriteReal(rain, "rainc", o.rainc);
-  ini.WriteInteger(rain, "raind", o.raind);
-  ini.WriteInteger(rain, "rainx", o.rainx);
-
-  ini.WriteBool(texts(Msg::SecCropOptions), "newcropnotrice", o.newcropnotrice);
-
-  const std::string sch(texts(Msg::SecCropSchedulingOptions));
-  ini.WriteInteger(sch, "timopt", o.timopt);
-  ini.WriteInteger(sch, "applopt", o.applopt);
-  ini.WriteInteger(sch, "deplram", o.deplram);
-  for (int i = 1; i <= 4; ++i) ini.WriteInteger(sch, Indexed("timfixint", i), o.timfixint[i]);
-  ini.WriteInteger(sch, "timdepl", o.timdepl);
-  for (int i = 1; i <= 4; ++i) ini.WriteInteger(sch, Indexed("useretred", i), o.useretred[i]);
-  ini.WriteInteger(sch, "yielddefi", o.yielddefi);
-  ini.WriteInteger(sch, "fixirridept", o.fixirridept);
-  ini.WriteInteger(sch, "fieldcapcorr", o.fieldcapcorr);
-  ini.WriteInteger(sch, "appleff", o.appleff);
-
-  const std::string rice(texts(Msg::SecRiceSchedulingOptions));
-  ini.WriteInteger(rice, "ricetimopt", o.ricetimopt);
-  ini.WriteInteger(rice, "riceapplopt", o.riceapplopt);
-  ini.WriteInteger(rice, "ricetwd", o.ricetwd);
-  ini.WriteInteger(rice, "ricetdesat", o.ricetdesat);
-  ini.WriteInteger(rice, "ricetdepl", o.ricetdepl);
-  for (int i = 0; i <= 4; ++i)
-    ini.WriteInteger(rice, Indexed("ricetfixedany", i, "1"), o.ricetfixedany1[i]);
-  for (int i = 0; i <= 4; ++i)
-    ini.WriteInteger(rice, Indexed("ricetfixedany", i, "2"), o.ricetfixedany2[i]);
-  for (int i = 0; i <= 4; ++i)
-    ini.WriteInteger(rice, Indexed("ricetfixedint", i), o.ricetfixedint[i]);
-  for (int i = 0; i <= 4; ++i) ini.WriteInteger(rice, Indexed("ricetetred", i), o.ricetetred[i]);
-  ini.WriteInteger(rice, "ricetyieldred", o.ricetyieldred);
-  ini.WriteInteger(rice, "ricecontinuous", o.ricecontinuous);
-  ini.WriteInteger(rice, "riceawd", o.riceawd);
-  ini.WriteInteger(rice, "riceasat", o.riceasat);
-  ini.WriteInteger(rice, "riceafc", o.riceafc);
-  for (int i = 0; i <= 4; ++i)
-    ini.WriteInteger(rice, Indexed("riceafixedany", i, "1"), o.riceafixedany1[i]);
-  for (int i = 0; i <= 4; ++i)
-    ini.WriteInteger(rice, Indexed("riceafixedany", i, "2"), o.riceafixedany2[i]);
-  ini.WriteInteger(rice, "riceafixeddepth", o.riceafixeddepth);
-  ini.WriteInteger(rice, "riceappleff", o.riceappleff);
-
-  const std::string lp(texts(Msg::SecLandPrepOptions));
-  ini.WriteReal(lp, "userdefpuddlepercrate", o.userdefpuddlepercrate);
-  ini.WriteInteger(lp, "soakbelowpuddledepth", o.soakbelowpuddledepth);
-  ini.WriteInteger(lp, "prepuddletdesat", o.prepuddletdesat);
-  ini.WriteInteger(lp, "prepuddletdepl", o.prepuddletdepl);
-  ini.WriteInteger(lp, "prepuddleafixeddepth", o.prepuddleafixeddepth);
-  ini.WriteInteger(lp, "prepuddleasat", o.prepuddleasat);
-  ini.WriteInteger(lp, "puddletwd", o.puddletwd);
-  ini.WriteInteger(lp, "puddletdesat", o.puddletdesat);
-  ini.WriteInteger(lp, "puddleawd", o.puddleawd);
-  ini.WriteInteger(lp, "puddleasat", o.puddleasat);
-  ini.WriteInteger(lp, "puddleafixeddepth", o.puddleafixeddepth);
-  ini.WriteInteger(lp, "prepuddlingtimopt", o.prepuddlingtimopt);
-  ini.WriteInteger(lp, "prepuddlingapplopt", o.prepuddlingapplopt);
-  ini.WriteInteger(lp, "puddlingtimopt", o.puddlingtimopt);
-  ini.WriteInteger(lp, "puddlingapplopt", o.puddlingapplopt);
-  ini.WriteInteger(lp, "changeinpercopt", o.changeinpercopt);
-  ini.WriteInteger(lp, "maxpercopt", o.maxpercopt);
+  Options copy = o;  // the table's fields give access for writing and reading alike
+  for (const OptionKey& key : OptionKeys())
+    WriteKey(ini, texts(key.section), key.key, key.field(copy));
 }
 
 bool WriteOptions(const std::string& file, const Options& options, const Texts& texts) {

@@ -2,7 +2,10 @@
 // same option sections and are read and written with the same procedures.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/vskini.h"
 #include "core/vskmessages.h"
@@ -10,6 +13,19 @@
 #include "core/vsksessionstate.h"
 
 namespace vsk {
+
+// One key of the option sections and the option it holds. The table of every key, in the order
+// the sections and keys are written, serves reading and writing alike; a key's default is its
+// option's value in a default-constructed Options. Byte options are read modulo 256; the
+// sunshine unit is written 1 (hours), 2 (%) or 3 (fraction). The two welcome flags are not in
+// the table: they are read only from the settings file and written by WriteWelcomeFlags.
+using OptionField = std::variant<byte*, int*, double*, bool*, SunshineUnit*>;
+struct OptionKey {
+  Msg section;
+  std::string key;
+  std::function<OptionField(Options&)> field;
+};
+const std::vector<OptionKey>& OptionKeys();
 
 // $VESKARO_HOME if set, else $XDG_CONFIG_HOME/VESKARO, else ~/.config/VESKARO.
 std::string SettingsFolder();

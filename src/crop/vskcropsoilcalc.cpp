@@ -98,6 +98,7 @@ bool OpenDataFile(const Workspace& ws, const std::string& path, Ui* ui, std::str
     SetDiag(diag, {0, "", "the file cannot be opened"});
     return false;
   }
+  content = Utf8FromFileText(content);
   DataFileReader first(content);
   if (!first.ReadLine(firstLine)) firstLine.clear();
   if (!IsValidDataFile(firstLine, ui, &ws.texts)) {
@@ -228,9 +229,10 @@ bool ParseCropText(const Workspace& ws, const std::string& path, std::string_vie
     diag = in.diagnostic();
     return false;
   }
-  const std::string nameField = line.substr(0, std::min(line.size(), kCropNameField));
-  const std::string marker = line.size() > kCropNameField ? line.substr(kCropNameField) : "";
-  crop.CropName = nameField.substr(0, std::min(nameField.size(), kCropNameLength));
+  // The name field is the first 20 characters of the line; the rice marker follows it.
+  const std::string nameField = Utf8Left(line, kCropNameField);
+  const std::string marker = line.substr(nameField.size());
+  crop.CropName = Utf8Left(nameField, kCropNameLength);
   dryCrop = !(marker.size() >= 2 && (marker[0] == 'R' || marker[0] == 'r') &&
               (marker[1] == 'I' || marker[1] == 'i'));
 
@@ -340,7 +342,7 @@ bool OpenCropFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* di
 std::string CropFileText(const TCropRecord& c, bool dryCrop) {
   std::string out;
   AppendLine(out, kCropHeader);
-  const std::string name = LeftAlignText(c.CropName, ' ', static_cast<int>(kCropNameField));
+  const std::string name = LeftAlignChars(c.CropName, ' ', static_cast<int>(kCropNameField));
   auto stages = [&](int count) {
     std::string line;
     for (int i = 1; i <= count; ++i) line += IntegerText(c.StageLength[i]) + " ";
@@ -380,7 +382,7 @@ std::string CropFileText(const TCropRecord& c, bool dryCrop) {
     AppendLine(out, IntegerText(c.NurseryArea));
   }
   if (c.CropHeight != MissingReal) AppendLine(out, Real62(c.CropHeight));
-  return out;
+  return FileTextFromUtf8(out);
 }
 
 bool WriteCropFile(Workspace& ws, const std::string& path) {
@@ -438,7 +440,7 @@ bool ParseSoilText(std::string_view text, TSoilRecord& soil, CropSoilDiagnostic&
     diag = in.diagnostic();
     return false;
   }
-  soil.SoilName = line.substr(0, std::min(line.size(), kSoilNameLength));
+  soil.SoilName = Utf8Left(line, kSoilNameLength);
   in.Real(soil.TotalAvailMoisture);
   in.EndLine();
   in.Int(soil.MaxInfiltration);
@@ -504,7 +506,7 @@ std::string SoilFileText(const TSoilRecord& s) {
   AppendLine(out, CrackDepletionText(s.CrackDepletion));
   AppendLine(out, IntegerText(s.WaterAtPlanting) + FormatC("%3d", s.WaterType));
   AppendLine(out, IntegerText(s.MaxWaterDepth));
-  return out;
+  return FileTextFromUtf8(out);
 }
 
 bool WriteSoilFile(Workspace& ws, const std::string& path) {

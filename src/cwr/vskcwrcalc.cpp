@@ -41,8 +41,8 @@ StageClimate MeanStageClimate(const Workspace& ws, MonthDay start, int n) {
   const int ms = start.month, ds = start.day;
   const int me = end.month, de = end.day;
   StageClimate sum;
-  switch (ws.session.EtoKind) {
-    case 3: {  // monthly records, weighted by the days of each month in the period
+  switch (ws.session.Eto()) {
+    case EtoKind::MonthPM: {  // monthly records, weighted by the days of each month in the period
       if (ms == me) return RecordClimate(c.Month[ms]);
       AddWeighted(sum, c.Month[ms], static_cast<double>(MonthLength(ms) - ds + 1) / n);
       for (int m = NextMonth(ms); m != me; m = NextMonth(m))
@@ -50,7 +50,7 @@ StageClimate MeanStageClimate(const Workspace& ws, MonthDay start, int n) {
       AddWeighted(sum, c.Month[me], static_cast<double>(de - 1) / n);
       return sum;
     }
-    case 2: {  // decade records, weighted by the days of each decade in the period
+    case EtoKind::DecadePM: {  // decade records, weighted by the days of each decade in the period
       const int ks = DecadeOfDay(ds), ke = DecadeOfDay(de);
       if (ms == me && ks == ke) return RecordClimate(c.Decade[ms][ks]);
       AddWeighted(sum, c.Decade[ms][ks],
@@ -67,7 +67,7 @@ StageClimate MeanStageClimate(const Workspace& ws, MonthDay start, int n) {
       AddWeighted(sum, c.Decade[me][ke], static_cast<double>(de - 1 - 10 * (ke - 1)) / n);
       return sum;
     }
-    case 1: {  // daily records: the plain mean over the days of the period
+    case EtoKind::DayPM: {  // daily records: the plain mean over the days of the period
       if (n <= 0) return RecordClimate(c.Day[ms][ds]);
       for (int i = 0; i < n; ++i) {
         const MonthDay day = AddCalendarDays(start, i);
@@ -79,7 +79,7 @@ StageClimate MeanStageClimate(const Workspace& ws, MonthDay start, int n) {
       sum.rhMin /= n;
       return sum;
     }
-    default:
+    default:  // measured ETo
       return sum;
   }
 }
@@ -90,9 +90,13 @@ int LengthOrZero(int v) {
 
 }  // namespace
 
+long long SeasonLength(const TCropRecord& crop) {
+  return static_cast<long long>(crop.StageLength[1]) + crop.StageLength[2] + crop.StageLength[3] +
+         crop.StageLength[4];
+}
+
 DateSerial HarvestDate(const TCropRecord& crop, DateSerial planting) {
-  return AddDays(planting, crop.StageLength[1] + crop.StageLength[2] + crop.StageLength[3] +
-                               crop.StageLength[4] - 1);
+  return AddCalendarDays(planting, SeasonLength(crop) - 1);
 }
 
 void CorrectKcForClimate(const Workspace& ws, TCropRecord& crop, DateSerial planting,
@@ -176,7 +180,7 @@ void ComputeCwr(const Workspace& ws, TCropRecord crop, bool dryCrop, DateSerial 
   int k = DecadeOfDay(d);
   int t = d - 10 * (k - 1);  // day in the decade
   int z = -before;           // day number, the planting day being 1
-  const bool daily = ws.session.EtoKind == 1 || ws.session.EtoKind == 4;
+  const bool daily = IsDailyEto(ws.session.Eto());
   double etcSum = 0, rainSum = 0, kcSum = 0;
   int w = 0;
   TCwrRow* row = nullptr;

@@ -18,7 +18,11 @@ struct Workspace;
 bool CwrDataOk(Workspace& ws, bool forSchedule, bool skipCropCheck, const TCropRecord& crop,
                DateSerial planting, DateSerial harvest);
 
-// Planting date + the four stage lengths − 1 (for rice: the stages after transplanting).
+// The days from planting to harvest: the four stage lengths (for rice: the stages after
+// transplanting).
+long long SeasonLength(const TCropRecord& crop);
+// The last day of the season: the planting date + SeasonLength − 1 days on the calendar of 365
+// days (a date of 1994).
 DateSerial HarvestDate(const TCropRecord& crop, DateSerial planting);
 
 enum class KcStage { MidSeason, LateSeason };

@@ -1,5 +1,4 @@
 // The data check that comes before every crop water requirement and schedule calculation.
-#include <cmath>
 #include <string>
 
 #include "climate/vskETocalc.h"
@@ -49,13 +48,13 @@ bool CwrDataOk(Workspace& ws, bool forSchedule, bool skipCropCheck, const TCropR
   const bool dry = ws.session.CropIsDry;
   int before = 0;  // rice: nursery or land preparation before transplanting
   if (!dry) before = LengthOrZero(crop.DirectSowing ? crop.StageLength[6] : crop.StageLength[5]);
-  // Months of the season start and of the harvest, counted in the year of 365 days.
-  const int toHarvest = static_cast<int>(std::floor(harvest) - std::floor(planting));
-  const MonthDay plantingDay = MonthDayOf(planting);
-  const int m1 = AddCalendarDays(plantingDay, -before).month;
-  int m2 = AddCalendarDays(plantingDay, toHarvest).month;
+  // Months of the season start and of the harvest, on the calendar of 365 days. A season of a
+  // whole year or more checks every month: the harvest date tells its day, the crop's stages
+  // how many years lie between.
+  const int m1 = AddCalendarDays(MonthDayOf(planting), -before).month;
+  int m2 = MonthDayOf(harvest).month;
   if (m1 >= m2) m2 += 12;
-  if (toHarvest + before + 1 >= 365) m2 = m1 + 11;  // a whole year or more: every month
+  if (before + SeasonLength(crop) >= 365) m2 = m1 + 11;
 
   // The first month of the season (1..12) for which `missing` holds, else 0.
   auto firstMissing = [&](auto missing) {
@@ -72,22 +71,19 @@ bool CwrDataOk(Workspace& ws, bool forSchedule, bool skipCropCheck, const TCropR
   if (ws.session.StatusOf(DataKind::Climate) == dsNone) {
     e = kWholeDataSet;
   } else {
-    switch (ws.session.EtoKind) {
-      case 3:
-      case 6:
+    switch (PeriodOf(ws.session.Eto())) {
+      case EtoPeriod::Month:
         e = firstMissing([&](int m) { return c.MonthETo[m] == MissingReal; });
         if (e == 0) InterpolateDecadeETo(ws);
         break;
-      case 2:
-      case 5:
+      case EtoPeriod::Decade:
         e = firstMissing([&](int m) {
           for (int k = 1; k <= 3; ++k)
             if (c.DecadeETo[m][k] == MissingReal) return true;
           return false;
         });
         break;
-      case 1:
-      case 4:
+      case EtoPeriod::Day:
         e = firstMissing([&](int m) {
           for (int d = 1; d <= MonthLength(m); ++d)
             if (c.DayETo[m][d] == MissingReal) return true;

@@ -315,7 +315,7 @@ bool EstimateClimateCell(Workspace& ws, int window, int tab, int row, int column
 }
 
 void StationTextEdited(Workspace& ws, StationField field, std::string_view text) {
-  const std::string value(text.substr(0, 20));
+  const std::string value = Utf8Left(text, 20);  // 20 characters, never cut inside one
   if (field == StationField::Country)
     ws.climate.Data.Country = value;
   else if (field == StationField::Station)

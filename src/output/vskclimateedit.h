@@ -13,8 +13,10 @@
 
 namespace vsk {
 
-// The three windows by their EtoKind.
-inline constexpr int kClimateDayWindow = 1, kClimateDecadeWindow = 2, kClimateMonthWindow = 3;
+// The three windows by the code of their EtoKind.
+inline constexpr int kClimateDayWindow = EtoKindCode(EtoKind::DayPM);
+inline constexpr int kClimateDecadeWindow = EtoKindCode(EtoKind::DecadePM);
+inline constexpr int kClimateMonthWindow = EtoKindCode(EtoKind::MonthPM);
 
 // A cell of a table that holds a period's value.
 struct ClimateCellRef {

@@ -177,18 +177,18 @@ std::string Part(const Workspace& ws, Msg caption, const std::string& value) {
 }  // namespace
 
 std::string EtoKindName(const Workspace& ws, int kind) {
-  switch (kind) {
-    case kEtoDayPM:
+  switch (EtoKindOf(kind)) {
+    case EtoKind::DayPM:
       return std::string(ws.text(Msg::OutKindDayPM));
-    case kEtoDecadePM:
+    case EtoKind::DecadePM:
       return std::string(ws.text(Msg::OutKindDecadePM));
-    case kEtoMonthPM:
+    case EtoKind::MonthPM:
       return std::string(ws.text(Msg::OutKindMonthPM));
-    case kEtoDayMeasured:
+    case EtoKind::DayMeasured:
       return std::string(ws.text(Msg::OutKindDayMeasured));
-    case kEtoDecadeMeasured:
+    case EtoKind::DecadeMeasured:
       return std::string(ws.text(Msg::OutKindDecadeMeasured));
-    case kEtoMonthMeasured:
+    case EtoKind::MonthMeasured:
       return std::string(ws.text(Msg::OutKindMonthMeasured));
     default:
       return {};
@@ -230,11 +230,10 @@ std::string SunshineUnitText(const Workspace& ws) {
 }
 
 std::string EtoUnit(const Workspace& ws, int kind) {
-  if (kind == kEtoDayPM) return std::string(ws.text(Msg::UnitMmDay));
-  if (kind == kEtoDayMeasured) return std::string(ws.text(Msg::UnitMmD));
+  if (EtoKindOf(kind) == EtoKind::DayPM) return std::string(ws.text(Msg::UnitMmDay));
+  if (EtoKindOf(kind) == EtoKind::DayMeasured) return std::string(ws.text(Msg::UnitMmD));
   if (ws.options.etoasmmday) return std::string(ws.text(Msg::UnitMmDay));
-  return std::string(ws.text(
-      kind == kEtoDecadePM || kind == kEtoDecadeMeasured ? Msg::UnitMmDec : Msg::UnitMmMonth));
+  return std::string(ws.text(IsDecadeEto(kind) ? Msg::UnitMmDec : Msg::UnitMmMonth));
 }
 
 TableContent MonthEToPMTable(const Workspace& ws) {
@@ -370,16 +369,16 @@ TableContent DayMEToTable(const Workspace& ws) {
 }
 
 TableContent ClimateTable(const Workspace& ws, int tab) {
-  switch (ws.session.EtoKind) {
-    case kEtoDayPM:
+  switch (ws.session.Eto()) {
+    case EtoKind::DayPM:
       return DayEToPMTable(ws, tab);
-    case kEtoDecadePM:
+    case EtoKind::DecadePM:
       return DecEToPMTable(ws);
-    case kEtoDayMeasured:
+    case EtoKind::DayMeasured:
       return DayMEToTable(ws);
-    case kEtoDecadeMeasured:
+    case EtoKind::DecadeMeasured:
       return DecMEToTable(ws);
-    case kEtoMonthMeasured:
+    case EtoKind::MonthMeasured:
       return MonthMEToTable(ws);
     default:
       return MonthEToPMTable(ws);
@@ -395,12 +394,11 @@ std::vector<std::string> ClimateReportTitleLines(const Workspace& ws) {
 std::vector<std::string> ClimateReportHeadingLines(const Workspace& ws,
                                                    const ReportOptions& options) {
   const ClimateState& c = ws.climate;
-  const int kind = ws.session.EtoKind;
+  const EtoKind kind = ws.session.Eto();
   std::vector<std::string> lines;
-  const bool measured = kind >= kEtoDayMeasured && kind <= kEtoMonthMeasured;
-  if (measured) {
+  if (IsMeasuredEto(kind)) {
     const std::string station = Part(ws, Msg::OutStation, c.Data.Station);
-    if (kind == kEtoDayMeasured) {
+    if (kind == EtoKind::DayMeasured) {
       lines.push_back(LeftAlignChars(station, ' ', 50) +
                       Part(ws, Msg::OutYear, IntToText(c.EToYear)));
       lines.emplace_back();
@@ -413,7 +411,7 @@ std::vector<std::string> ClimateReportHeadingLines(const Workspace& ws,
     return lines;
   }
 
-  const bool daily = kind == kEtoDayPM;
+  const bool daily = kind == EtoKind::DayPM;
   const std::string country = Part(ws, Msg::OutCountry, c.Data.Country);
   const std::string station = Part(ws, Msg::OutStation, c.Data.Station);
   const std::string altitude = Part(ws, Msg::OutAltitude, RealToText(0, c.Data.Altitude)) + " " +

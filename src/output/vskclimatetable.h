@@ -14,9 +14,13 @@
 
 namespace vsk {
 
-// EtoKind values.
-inline constexpr int kEtoDayPM = 1, kEtoDecadePM = 2, kEtoMonthPM = 3;
-inline constexpr int kEtoDayMeasured = 4, kEtoDecadeMeasured = 5, kEtoMonthMeasured = 6;
+// The codes of the kinds (EtoKind), as the session state holds them.
+inline constexpr int kEtoDayPM = EtoKindCode(EtoKind::DayPM);
+inline constexpr int kEtoDecadePM = EtoKindCode(EtoKind::DecadePM);
+inline constexpr int kEtoMonthPM = EtoKindCode(EtoKind::MonthPM);
+inline constexpr int kEtoDayMeasured = EtoKindCode(EtoKind::DayMeasured);
+inline constexpr int kEtoDecadeMeasured = EtoKindCode(EtoKind::DecadeMeasured);
+inline constexpr int kEtoMonthMeasured = EtoKindCode(EtoKind::MonthMeasured);
 
 // "Monthly ETo Penman-Monteith", ..., "Daily measured ETo"; empty for another kind.
 std::string EtoKindName(const Workspace& ws, int kind);

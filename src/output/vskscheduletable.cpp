@@ -1,6 +1,7 @@
 #include "output/vskscheduletable.h"
 
 #include "core/vskglobal.h"
+#include "cwr/vskcwrcalc.h"
 
 namespace vsk {
 
@@ -13,10 +14,6 @@ std::string T(const Workspace& ws, Msg id) {
 // A value of the totals or yield box: one decimal (or `decimals`), "-" when missing.
 std::string BoxValue(double value, int decimals = 1) {
   return value == MissingReal ? "-" : RealToText(decimals, value);
-}
-
-double Ratio(double numerator, double divisor) {
-  return divisor == 0 ? MissingReal : numerator / divisor;
 }
 
 std::string StageText(const Workspace& ws, char stage) {
@@ -144,60 +141,34 @@ std::string TableFormatCaption(const Workspace& ws, const ScheduleView& view) {
 }  // namespace
 
 ScheduleSummary ComputeScheduleSummary(const ScheduleRunTotals& t, int efficiency) {
+  const double noFactors[6] = {0, 0, 0, 0, 0, 0};
+  const SeasonSummary season = SummariseSeason(t, efficiency, noFactors);
   ScheduleSummary s{};
-  double eta = 0, etc = 0;
-  for (int i = 1; i <= 4; ++i) {
-    eta += t.StageETa[i];
-    etc += t.StageETc[i];
-  }
-  s.grossIrrigation = efficiency != 0 ? t.TotNetIrr * 100 / efficiency : MissingReal;
-  s.netIrrigation = t.TotNetIrr;
-  s.irrigationLosses = t.TotIrrLoss;
-  s.percolationLosses = t.TotPercolation;
-  s.actualWaterUse = eta;
-  s.potentialWaterUse = etc;
-  const double effSchedule = Ratio(t.TotNetIrr - t.TotIrrLoss, t.TotNetIrr);
-  s.efficiencySchedule = effSchedule == MissingReal ? MissingReal : effSchedule * 100;
-  const double use = Ratio(eta, etc);
-  s.deficiencySchedule = use == MissingReal ? MissingReal : 100 - use * 100;
-  s.totalRain = t.TotRain;
-  s.effectiveRain = t.TotRain - t.TotRainLoss;
-  s.rainLoss = t.TotRainLoss;
-  s.moistureDeficitHarvest = t.FinalDepletion;
-  s.actualIrrigationRequirement = etc - (t.TotRain - t.TotRainLoss);
-  const double effRain = Ratio(t.TotRain - t.TotRainLoss, t.TotRain);
-  s.efficiencyRain = effRain == MissingReal ? MissingReal : effRain * 100;
+  s.grossIrrigation = season.GrossIrrigation.value_or(MissingReal);
+  s.netIrrigation = season.NetIrrigation;
+  s.irrigationLosses = season.IrrigationLosses;
+  s.percolationLosses = season.PercolationLosses;
+  s.actualWaterUse = season.ActualWaterUse;
+  s.potentialWaterUse = season.PotentialWaterUse;
+  s.efficiencySchedule = season.EfficiencySchedule.value_or(MissingReal);
+  s.deficiencySchedule = season.DeficiencySchedule.value_or(MissingReal);
+  s.totalRain = season.TotalRain;
+  s.effectiveRain = season.EffectiveRain;
+  s.rainLoss = season.RainLoss;
+  s.moistureDeficitHarvest = season.MoistureDeficitAtHarvest;
+  s.actualIrrigationRequirement = season.ActualIrrigationRequirement;
+  s.efficiencyRain = season.EfficiencyRain.value_or(MissingReal);
   return s;
 }
 
 ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& t, const double yieldResponse[6]) {
+  const SeasonSummary season = SummariseSeason(t, 100, yieldResponse);
   ScheduleYield y{};
-  double eta = 0, etc = 0;
-  double remaining = 1;  // product of (1 - y) over the stages so far
-  bool cumulativeKnown = true;
-  for (int s = 1; s <= 5; ++s) {
-    double r;
-    if (s <= 4) {
-      eta += t.StageETa[s];
-      etc += t.StageETc[s];
-      r = Ratio(t.StageETa[s], t.StageETc[s]);
-    } else {
-      r = Ratio(eta, etc);
-    }
-    const double ky = yieldResponse[s];
-    y.ky[s - 1] = ky;
-    if (r == MissingReal) {
-      y.reductionEtc[s - 1] = y.yieldReduction[s - 1] = MissingReal;
-    } else {
-      r = 1 - r;
-      y.reductionEtc[s - 1] = r * 100;
-      y.yieldReduction[s - 1] = ky == MissingReal ? MissingReal : ky * r * 100;
-    }
-    if (s <= 4) {
-      if (y.yieldReduction[s - 1] == MissingReal) cumulativeKnown = false;
-      if (cumulativeKnown) remaining *= 1 - y.yieldReduction[s - 1] / 100;
-      y.cumulative[s - 1] = cumulativeKnown ? (1 - remaining) * 100 : MissingReal;
-    }
+  for (int k = 1; k <= 5; ++k) {
+    y.reductionEtc[k - 1] = season.ReductionEtc[k].value_or(MissingReal);
+    y.ky[k - 1] = season.YieldResponse[k];
+    y.yieldReduction[k - 1] = season.YieldReduction[k].value_or(MissingReal);
+    if (k <= 4) y.cumulative[k - 1] = season.Cumulative[k].value_or(MissingReal);
   }
   return y;
 }
@@ -213,12 +184,9 @@ std::vector<const ScheduleDayView*> ShownScheduleRows(const ScheduleView& view) 
 
 DateSerial SessionHarvestDate(const Workspace& ws) {
   if (ws.session.PlantingDate == 0) return 0;
-  int days = 0;
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 4; ++i)
     if (ws.crop.StageLength[i] == MissingInt) return 0;
-    days += ws.crop.StageLength[i];
-  }
-  return AddDays(ws.session.PlantingDate, days - 1);
+  return HarvestDate(ws.crop, ws.session.PlantingDate);
 }
 
 std::string DateText(DateSerial date) {

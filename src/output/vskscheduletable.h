@@ -12,6 +12,7 @@
 #include "core/vskworkspace.h"
 #include "output/vskreport.h"
 #include "output/vsktablecontent.h"
+#include "schedule/vskschedulesummary.h"
 
 namespace vsk {
 
@@ -29,13 +30,7 @@ struct ScheduleDayView {
 };
 
 // The season totals of a run.
-struct ScheduleRunTotals {
-  double TotNetIrr = 0, TotIrrLoss = 0, TotRain = 0, TotRainLoss = 0;
-  double TotPercolation = 0;             // rice
-  double StageETa[5] = {0, 0, 0, 0, 0};  // [1..4] stages A..D
-  double StageETc[5] = {0, 0, 0, 0, 0};
-  double FinalDepletion = 0;  // Dr (dry crop) or DeplSm (rice) at the end of the run, mm
-};
+using ScheduleRunTotals = SeasonTotals;
 
 // The values of the totals box; MissingReal where a divisor is 0 (shown as "-").
 struct ScheduleSummary {
@@ -61,6 +56,7 @@ struct ScheduleView {
   ScheduleRunTotals totals;
 };
 
+// The values of SummariseSeason in the form of the boxes.
 ScheduleSummary ComputeScheduleSummary(const ScheduleRunTotals& totals, int efficiency);
 ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& totals, const double yieldResponse[6]);
 
@@ -68,8 +64,8 @@ ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& totals, const double
 // irrigation and the last day.
 std::vector<const ScheduleDayView*> ShownScheduleRows(const ScheduleView& view);
 
-// Harvest date of the session crop (planting date + the four stage lengths - 1), 0 when
-// the planting date or a stage length is missing.
+// Harvest date of the session crop (HarvestDate), 0 when the planting date or a stage length is
+// missing.
 DateSerial SessionHarvestDate(const Workspace& ws);
 // "dd/mm", or empty for no date.
 std::string DateText(DateSerial date);

@@ -36,16 +36,7 @@ ScheduleView DryScheduleView(const DryScheduleResults& r, bool irrigationFormat)
     v.Deficit = d.Deficit;
     view.days.push_back(v);
   }
-  ScheduleRunTotals& t = view.totals;
-  t.TotNetIrr = r.TotNetIrr;
-  t.TotIrrLoss = r.TotIrrLoss;
-  t.TotRain = r.TotRain;
-  t.TotRainLoss = r.TotRainLoss;
-  for (int s = 1; s <= 4; ++s) {
-    t.StageETa[s] = r.StageETa[s];
-    t.StageETc[s] = r.StageETc[s];
-  }
-  t.FinalDepletion = r.FinalDr;
+  view.totals = SeasonTotalsOf(r);
   return view;
 }
 
@@ -62,17 +53,7 @@ ScheduleView RiceScheduleView(const RiceScheduleResult& r, bool irrigationFormat
     v.PuddleState = d.PuddleState;
     view.days.push_back(v);
   }
-  ScheduleRunTotals& t = view.totals;
-  t.TotNetIrr = r.Totals.TotNetIrr;
-  t.TotIrrLoss = r.Totals.TotIrrLoss;
-  t.TotRain = r.Totals.TotRain;
-  t.TotRainLoss = r.Totals.TotRainLoss;
-  t.TotPercolation = r.Totals.TotPercolation;
-  for (int s = 1; s <= 4; ++s) {
-    t.StageETa[s] = r.Totals.StageETa[s];
-    t.StageETc[s] = r.Totals.StageETc[s];
-  }
-  t.FinalDepletion = r.Totals.MoistDeficitAtHarvest;
+  view.totals = SeasonTotalsOf(r);
   return view;
 }
 

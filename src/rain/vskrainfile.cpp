@@ -116,7 +116,7 @@ bool ReadOldHeader(std::string_view line, TRainData& rain, Options& opt, RainFil
   std::string station;
   for (char c : field)
     if (c != '"') station.push_back(c);
-  rain.RainStation = station.substr(0, kStationLength);
+  rain.RainStation = Utf8Left(station, kStationLength);
   if (!next()) return false;  // not used
 
   int method = 0;
@@ -155,7 +155,7 @@ bool ReadCurrentFormat(bool daily, RainState& state, Options& opt, RainFileParse
   TRainData& rain = state.Data;
   std::string station;
   if (!p.Line(station)) return false;
-  rain.RainStation = station.substr(0, kStationLength);
+  rain.RainStation = Utf8Left(station, kStationLength);
 
   // Method and kind; the kind on this line is not used (the extension tells it).
   if (!p.Byte(opt.ermethod)) return false;
@@ -212,6 +212,7 @@ bool ReadRainFile(Workspace& ws, const std::string& path, RainFileDiagnostic* di
     if (diagnostic) *diagnostic = RainFileDiagnostic{};
     return false;
   }
+  content = Utf8FromFileText(content);
 
   // Parse into copies: the workspace changes only when the whole file was read. What the
   // file kind does not carry keeps its current value.
@@ -306,7 +307,7 @@ bool WriteRainFile(Workspace& ws, const std::string& path) {
     }
   }
 
-  if (!WriteFileAtomic(path, out)) {
+  if (!WriteFileAtomic(path, FileTextFromUtf8(out))) {
     ws.ui.error(FormatText(ws.text(Msg::RainErrorWritingFile), {ShownName(path)}));
     return false;
   }

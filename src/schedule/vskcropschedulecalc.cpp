@@ -4,6 +4,7 @@
 
 #include "core/vskworkspace.h"
 #include "schedule/vskscheduleoptions.h"
+#include "schedule/vskschedulesummary.h"
 
 namespace vsk {
 
@@ -178,12 +179,12 @@ void DryBalance::Run() {
     }
   }
 
-  const DateSerial planting = ws_.session.PlantingDate;
-  int M = DateMonth(planting);
-  int k = DecadeOfDay(DateDay(planting));
-  int t = DateDay(planting) - 10 * (k - 1);  // day in the decade
-  int m = M, d = DateDay(planting);
-  const bool daily = ws_.session.EtoKind == 1 || ws_.session.EtoKind == 4;
+  const MonthDay planting = MonthDayOf(ws_.session.PlantingDate);
+  int M = planting.month;
+  int k = DecadeOfDay(planting.day);
+  int t = planting.day - 10 * (k - 1);  // day in the decade
+  int m = M, d = planting.day;
+  const bool daily = IsDailyEto(ws_.session.Eto());
   double lastKs = 0;  // a closing row without a previous day takes Ks 0
 
   for (int z = 1;; ++z) {
@@ -266,54 +267,33 @@ DryScheduleResults ComputeDrySchedule(Workspace& ws) {
 }
 
 DryScheduleSummary SummariseDrySchedule(const DryScheduleResults& r, int appleff) {
+  const double noFactors[6] = {0, 0, 0, 0, 0, 0};
+  const SeasonSummary season = SummariseSeason(SeasonTotalsOf(r), appleff, noFactors);
   DryScheduleSummary s;
-  double eta = 0, etc = 0;
-  for (int i = 1; i <= 4; ++i) {
-    eta += r.StageETa[i];
-    etc += r.StageETc[i];
-  }
-  s.TotalGrossIrrigation = r.TotNetIrr * 100 / appleff;
-  s.TotalNetIrrigation = r.TotNetIrr;
-  s.TotalIrrigationLosses = r.TotIrrLoss;
-  s.ActualWaterUse = eta;
-  s.PotentialWaterUse = etc;
-  if (r.TotNetIrr != 0) s.EfficiencySchedule = (r.TotNetIrr - r.TotIrrLoss) / r.TotNetIrr * 100;
-  if (etc != 0) s.DeficiencySchedule = 100 - eta / etc * 100;
-  s.TotalRain = r.TotRain;
-  s.EffectiveRain = r.TotRain - r.TotRainLoss;
-  s.TotalRainLoss = r.TotRainLoss;
-  s.MoistureDeficitAtHarvest = r.FinalDr;
-  s.ActualIrrigationRequirement = etc - (r.TotRain - r.TotRainLoss);
-  if (r.TotRain != 0) s.EfficiencyRain = (r.TotRain - r.TotRainLoss) / r.TotRain * 100;
+  s.TotalGrossIrrigation = season.GrossIrrigation.value_or(MissingReal);
+  s.TotalNetIrrigation = season.NetIrrigation;
+  s.TotalIrrigationLosses = season.IrrigationLosses;
+  s.ActualWaterUse = season.ActualWaterUse;
+  s.PotentialWaterUse = season.PotentialWaterUse;
+  s.EfficiencySchedule = season.EfficiencySchedule;
+  s.DeficiencySchedule = season.DeficiencySchedule;
+  s.TotalRain = season.TotalRain;
+  s.EffectiveRain = season.EffectiveRain;
+  s.TotalRainLoss = season.RainLoss;
+  s.MoistureDeficitAtHarvest = season.MoistureDeficitAtHarvest;
+  s.ActualIrrigationRequirement = season.ActualIrrigationRequirement;
+  s.EfficiencyRain = season.EfficiencyRain;
   return s;
 }
 
 YieldReductions ComputeYieldReductions(const DryScheduleResults& r, const TCropRecord& crop) {
+  const SeasonSummary season = SummariseSeason(SeasonTotalsOf(r), 100, crop.YieldResponse);
   YieldReductions y;
-  double eta = 0, etc = 0;
-  for (int i = 1; i <= 4; ++i) {
-    eta += r.StageETa[i];
-    etc += r.StageETc[i];
-  }
-  for (int s = 1; s <= 5; ++s) y.YieldResponse[s] = crop.YieldResponse[s];
-  double remaining = 1;  // product of (1 - yield reduction) over the stages so far
-  bool cumulativeKnown = true;
-  for (int s = 1; s <= 4; ++s) {
-    if (r.StageETc[s] != 0) {
-      const double red = 1 - r.StageETa[s] / r.StageETc[s];
-      const double yr = crop.YieldResponse[s] * red;
-      y.ReductionEtc[s] = red * 100;
-      y.YieldReduction[s] = yr * 100;
-      remaining *= 1 - yr;
-    } else {
-      cumulativeKnown = false;
-    }
-    if (cumulativeKnown) y.Cumulative[s] = (1 - remaining) * 100;
-  }
-  if (etc != 0) {
-    const double red = 1 - eta / etc;
-    y.ReductionEtc[5] = red * 100;
-    y.YieldReduction[5] = crop.YieldResponse[5] * red * 100;
+  for (int k = 1; k <= 5; ++k) {
+    y.ReductionEtc[k] = season.ReductionEtc[k];
+    y.YieldResponse[k] = season.YieldResponse[k];
+    y.YieldReduction[k] = season.YieldReduction[k];
+    if (k <= 4) y.Cumulative[k] = season.Cumulative[k];
   }
   return y;
 }

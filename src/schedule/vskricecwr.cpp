@@ -37,7 +37,7 @@ void AddLandPrepWater(const std::vector<RiceScheduleRow>& landPrepRows, CwrResul
 namespace {
 
 void CopyEtc(const Workspace& ws, double table[13][32]) {
-  const bool daily = ws.session.EtoKind == 1 || ws.session.EtoKind == 4;
+  const bool daily = IsDailyEto(ws.session.Eto());
   for (int m = 1; m <= 12; ++m) {
     if (daily) {
       for (int d = 1; d <= 31; ++d) table[m][d] = ws.cwr.DayETc[m][d];
@@ -52,7 +52,7 @@ void CopyEtc(const Workspace& ws, double table[13][32]) {
 void ComputeRiceEtc(Workspace& ws, const TCropRecord& crop, DateSerial planting,
                     bool forceDirectSowing, RiceEtcTables& etc) {
   etc = RiceEtcTables();
-  etc.Daily = ws.session.EtoKind == 1 || ws.session.EtoKind == 4;
+  etc.Daily = IsDailyEto(ws.session.Eto());
   TCropRecord run = crop;
   if (forceDirectSowing) run.DirectSowing = true;
   // Both runs are rice runs, whatever the session crop is (a rice crop of a cropping pattern).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "schedule/vskschedulesummary.h"
+
 namespace vsk {
 
 namespace {
@@ -639,50 +641,28 @@ void RunLandPrepBalance(Workspace& ws, const Options& options, const TCropRecord
 
 RiceScheduleSummary SummariseRiceSchedule(const RiceScheduleResult& result, const TCropRecord& crop,
                                           const Options& options) {
-  const RiceTotals& t = result.Totals;
+  const SeasonSummary season =
+      SummariseSeason(SeasonTotalsOf(result), options.riceappleff, crop.YieldResponse);
   RiceScheduleSummary s;
-  s.TotalGrossIrr = t.TotNetIrr * 100 / options.riceappleff;
-  s.TotalNetIrr = t.TotNetIrr;
-  s.TotalIrrLoss = t.TotIrrLoss;
-  s.TotalRain = t.TotRain;
-  s.EffectiveRain = t.TotRain - t.TotRainLoss;
-  s.TotalRainLoss = t.TotRainLoss;
-  s.TotalPercolation = t.TotPercolation;
-  for (int k = 1; k <= 4; ++k) {
-    s.ActualWaterUse += t.StageETa[k];
-    s.PotentialWaterUse += t.StageETc[k];
-  }
-  s.MoistDeficitAtHarvest = t.MoistDeficitAtHarvest;
-  s.ActualIrrReq = s.PotentialWaterUse - t.TotRain + t.TotRainLoss;
-  if (t.TotNetIrr != 0) s.EfficiencyIrrPercent = (t.TotNetIrr - t.TotIrrLoss) / t.TotNetIrr * 100;
-  if (t.TotRain != 0) s.EfficiencyRainPercent = (t.TotRain - t.TotRainLoss) / t.TotRain * 100;
-  if (s.PotentialWaterUse != 0)
-    s.DeficiencyIrrPercent = 100 - s.ActualWaterUse / s.PotentialWaterUse * 100;
-
-  // Reduction in ETc r = 1 - ETa/ETc, yield reduction y = Ky r, cumulative 1 - prod(1 - y).
-  double remaining = 1;  // product of (1 - y) so far
-  bool cumulativeKnown = true;
+  s.TotalGrossIrr = season.GrossIrrigation.value_or(MissingReal);
+  s.TotalNetIrr = season.NetIrrigation;
+  s.TotalIrrLoss = season.IrrigationLosses;
+  s.TotalRain = season.TotalRain;
+  s.EffectiveRain = season.EffectiveRain;
+  s.TotalRainLoss = season.RainLoss;
+  s.TotalPercolation = season.PercolationLosses;
+  s.ActualWaterUse = season.ActualWaterUse;
+  s.PotentialWaterUse = season.PotentialWaterUse;
+  s.MoistDeficitAtHarvest = season.MoistureDeficitAtHarvest;
+  s.ActualIrrReq = season.ActualIrrigationRequirement;
+  s.EfficiencyIrrPercent = season.EfficiencySchedule.value_or(MissingReal);
+  s.EfficiencyRainPercent = season.EfficiencyRain.value_or(MissingReal);
+  s.DeficiencyIrrPercent = season.DeficiencySchedule.value_or(MissingReal);
   for (int k = 1; k <= 5; ++k) {
-    const double eta = k <= 4 ? t.StageETa[k] : s.ActualWaterUse;
-    const double etc = k <= 4 ? t.StageETc[k] : s.PotentialWaterUse;
-    const double ky = crop.YieldResponse[k];
-    s.YieldResponse[k] = ky;
-    double y = MissingReal;
-    if (etc != 0) {
-      const double r = 1 - eta / etc;
-      s.EtcReductionPercent[k] = r * 100;
-      if (ky != MissingReal) {
-        y = ky * r;
-        s.YieldReductionPercent[k] = y * 100;
-      }
-    }
-    if (k <= 4) {
-      if (y == MissingReal) cumulativeKnown = false;
-      if (cumulativeKnown) {
-        remaining *= 1 - y;
-        s.CumYieldReductionPercent[k] = (1 - remaining) * 100;
-      }
-    }
+    s.EtcReductionPercent[k] = season.ReductionEtc[k].value_or(MissingReal);
+    s.YieldResponse[k] = season.YieldResponse[k];
+    s.YieldReductionPercent[k] = season.YieldReduction[k].value_or(MissingReal);
+    if (k <= 4) s.CumYieldReductionPercent[k] = season.Cumulative[k].value_or(MissingReal);
   }
   return s;
 }

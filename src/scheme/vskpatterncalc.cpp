@@ -4,6 +4,7 @@
 
 #include "core/vskdatafile.h"
 #include "crop/vskcropsoilcalc.h"
+#include "cwr/vskcwrcalc.h"
 
 namespace vsk {
 
@@ -14,7 +15,7 @@ constexpr int kYearDays = 365;
 
 // Pattern dates are days of the reference year 1994.
 DateSerial InReferenceYear(DateSerial date) {
-  return EncodeDate(1994, DateMonth(date), DateDay(date));
+  return AddCalendarDays(date, 0);
 }
 
 DateSerial ReferenceYearStart() {
@@ -41,10 +42,7 @@ void ResetPattern(Workspace& ws) {
 
 DateSerial PatternHarvestDate(const PatternEntry& entry) {
   if (entry.CropFileName.empty()) return 0;
-  const TCropRecord& c = entry.Crop;
-  const double days = static_cast<double>(c.StageLength[1]) + c.StageLength[2] + c.StageLength[3] +
-                      c.StageLength[4];
-  return entry.PlantingDate + days - 1;
+  return HarvestDate(entry.Crop, entry.PlantingDate);
 }
 
 bool CountPatternCrops(const CroppingPattern& pattern, int& count) {
@@ -71,10 +69,12 @@ bool CheckPatternArea(Workspace& ws) {
   for (int k = 1; k <= kMaxPatternCrops; ++k) {
     PatternEntry& e = ws.pattern.Entry(k);
     if (e.HarvestDate == 0 || e.Area == MissingInt) continue;
-    DateSerial start = e.PlantingDate;
-    if (!e.DryCrop && e.Crop.StageLength[6] != MissingInt) start -= e.Crop.StageLength[6];
-    const long long first = static_cast<long long>(start - base);
-    const long long length = static_cast<long long>(e.HarvestDate - start) + 1;
+    // The season from the start of land preparation (rice) to the harvest, on the calendar of
+    // 365 days: slot 0 is 1 January, and slots wrap after 31 December.
+    long long before = 0;
+    if (!e.DryCrop && e.Crop.StageLength[6] != MissingInt) before = e.Crop.StageLength[6];
+    const long long first = static_cast<long long>(e.PlantingDate - base) - before;
+    const long long length = SeasonLength(e.Crop) + before;
     if (length <= 0) continue;
     const long long area = e.Area;
     const long long startSlot = first - FloorDiv(first, kYearDays) * kYearDays;
@@ -129,6 +129,7 @@ bool ReadPatternFile(Workspace& ws, const std::string& path) {
     ws.ui.error(FormatText(ws.text(Msg::PatOpenError), {path}));
     return false;
   }
+  content = Utf8FromFileText(content);
   DataFileReader in(content);
   std::string line;
   in.ReadLine(line);
@@ -141,7 +142,7 @@ bool ReadPatternFile(Workspace& ws, const std::string& path) {
   if (ok) {
     in.SkipLine();
     ok = in.ReadLine(line);
-    pattern.Name = line.substr(0, kMaxPatternName);
+    pattern.Name = Utf8Left(line, kMaxPatternName);
   }
   for (int k = 1; ok && k <= count; ++k) {
     PatternEntry& e = pattern.Entry(k);
@@ -149,7 +150,7 @@ bool ReadPatternFile(Workspace& ws, const std::string& path) {
     ok = in.ReadLine(line) && in.ReadLine(dateLine) && in.ReadInt(e.Area);
     if (!ok) break;
     in.SkipLine();
-    e.CropFileName = line.substr(0, kMaxPatternFileName);
+    e.CropFileName = Utf8Left(line, kMaxPatternFileName);
     const auto date = ParseDayMonth(std::string_view(dateLine).substr(0, 5));
     e.PlantingDate = date ? *date : InReferenceYear(ws.DefaultDate);
   }
@@ -185,7 +186,7 @@ std::string PatternFileText(const CroppingPattern& pattern, int count) {
     AppendLine(out, (FormatDayMonth(e.PlantingDate) + "/1994").substr(0, 10));
     AppendLine(out, IntToText(e.Area));
   }
-  return out;
+  return FileTextFromUtf8(out);
 }
 
 bool WritePatternFile(Workspace& ws, const std::string& path, int count) {

@@ -16,7 +16,8 @@ inline std::string Example(const std::string& name) {
   return std::string(VESKARO_EXAMPLES) + "/" + name;
 }
 
-// The examples' session files name their data files from the repository's root folder.
+// Runs from the repository's root folder, where the command lines of the help and the README
+// name the example files.
 class InRepositoryRoot {
  public:
   InRepositoryRoot() : saved_(std::filesystem::current_path()) {
@@ -45,13 +46,6 @@ inline void ExpectValue(const Json& json, double value) {
     EXPECT_TRUE(json.IsNull());
   else
     EXPECT_EQ(json.number, value);
-}
-
-// A message as standard error shows it: line breaks as blanks.
-inline std::string OneLineOf(std::string text) {
-  for (char& c : text)
-    if (c == '\r' || c == '\n') c = ' ';
-  return text;
 }
 
 inline std::vector<std::string> Keys(std::initializer_list<const char*> keys) {

@@ -120,7 +120,7 @@ TEST(CliCwr, RiceNeedsItsSoil) {
            Example("RICE.CRO"), "--planting", "01/08"});
   EXPECT_EQ(out.exitCode, cli::kExitDataError);
   EXPECT_EQ(out.err,
-            "error: Soil data are not OK Calculation of crop water requirement not possible\n");
+            "error: Soil data are not OK. Calculation of crop water requirement not possible\n");
   const Json ok =
       ParseJson(Cli(With(FileArgs("cwr", "RICE.CRO", "CLAY.SOI", "01/08"), {"--format", "json"})));
   EXPECT_TRUE(ok["rice"].boolean);
@@ -142,7 +142,9 @@ TEST(CliCwr, AMonthWithoutRain) {
   const Json json = ParseJson(out);
   EXPECT_EQ(json["error"].text,
             "Rain data (April)are not OK\rCalculation of crop water requirement not possible");
-  EXPECT_EQ(out.err, "error: " + OneLineOf(json["error"].text) + "\n");
+  EXPECT_EQ(out.err,
+            "error: Rain data (April)are not OK. Calculation of crop water requirement not "
+            "possible\n");
 }
 
 const std::vector<std::string> kDryTotals =
@@ -184,6 +186,48 @@ TEST(CliSchedule, DryCropInEveryFormatAndBothTables) {
   EXPECT_EQ(json["yield"].Keys(), Keys({"reduction_etc", "ky", "yield_reduction", "cumulative"}));
   EXPECT_EQ(json["yield"]["ky"].items.size(), 5u);
   EXPECT_EQ(json["yield"]["cumulative"].items.size(), 4u);
+}
+
+// Dates of a season follow the calendar of 365 days: a maize of 484 days planted on 12/12
+// (1994) is harvested on 09/04, the date of the last day of its balance, although counting on
+// the date serials would pass 29 February 1996 and give 08/04.
+TEST(CliSchedule, ASeasonOverALeapDayEndsOnTheCalendarOf365Days) {
+  TempDir dir;
+  std::string crop = ReadText(Example("MAIZE.CRO"));
+  crop.replace(crop.find("30 50 60 40 "), 12, "121 121 121 121 ");
+  const std::string path = dir.File("LONG.CRO");
+  WriteText(path, crop);
+  auto args = [&](const char* command) {
+    return std::vector<std::string>{command,
+                                    "--climate",
+                                    Example("NAIROBI.PEM"),
+                                    "--rain",
+                                    Example("NAIROBI.CRM"),
+                                    "--crop",
+                                    path,
+                                    "--soil",
+                                    Example("LOAM.SOI"),
+                                    "--planting",
+                                    "12/12"};
+  };
+  const Json cwr = ParseJson(Cli(With(args("cwr"), {"--format", "json"})));
+  EXPECT_EQ(cwr["harvest"].text, "09/04");
+  const Json& lastRow = cwr["rows"].items.back();
+  EXPECT_EQ(lastRow["month"].number, 4);
+  EXPECT_EQ(lastRow["last_day"].number, 9);
+  EXPECT_EQ(lastRow["day_number"].number, 484);
+
+  const Json schedule =
+      ParseJson(Cli(With(args("schedule"), {"--table", "daily", "--format", "json"})));
+  EXPECT_EQ(schedule["harvest"].text, "09/04");
+  ASSERT_EQ(schedule["days"].items.size(), 484u);
+  const Json& lastDay = schedule["days"].items.back();
+  EXPECT_EQ(lastDay["month"].number, 4);
+  EXPECT_EQ(lastDay["day"].number, 9);
+  // The report and the table show the same date.
+  const cli::CliOutput text = Cli(args("schedule"));
+  EXPECT_NE(text.out.find("Harvest date: 09/04"), std::string::npos);
+  EXPECT_NE(text.out.find("9 Apr"), std::string::npos);
 }
 
 TEST(CliSchedule, AScheduleFileIsReplayed) {
@@ -277,6 +321,30 @@ TEST(CliSession, TheExampleSession) {
   EXPECT_NE(rain.out.find("DECADE RAIN DATA"), std::string::npos);
 }
 
+// The example sessions name their files relative to their own folder: they run the same from
+// any current folder, named by a whole or a relative path.
+TEST(CliSession, TheExampleSessionsFromAnotherFolder) {
+  std::string fromRoot, schemeFromRoot;
+  {
+    InRepositoryRoot root;
+    fromRoot = Cli({"schedule", "--session", "examples/MAIZE.SES", "--format", "json"}).out;
+    schemeFromRoot = Cli({"scheme", "--session", "examples/SCHEME.SES"}).out;
+  }
+  TempDir dir;
+  InFolder elsewhere(dir.path());
+  const cli::CliOutput whole =
+      Cli({"schedule", "--session", Example("MAIZE.SES"), "--format", "json"});
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(whole.out, fromRoot);
+  const std::string relative =
+      std::filesystem::relative(Example("SCHEME.SES"), dir.path()).string();
+  const cli::CliOutput scheme = Cli({"scheme", "--session", relative});
+  ASSERT_EQ(scheme.exitCode, 0) << scheme.err;
+  EXPECT_EQ(scheme.err, "");
+  EXPECT_EQ(scheme.out, schemeFromRoot);
+}
+
 TEST(CliSession, SessionsThatCannotBeUsed) {
   TempDir dir;
   WriteText(dir.File("BROKEN.SES"), "no section here\r\n");
@@ -312,7 +380,7 @@ TEST(CliSession, SessionsThatCannotBeUsed) {
   const cli::CliOutput bad = Cli({"cwr", "--session", dir.File("BADRAIN.SES")});
   EXPECT_EQ(bad.exitCode, cli::kExitDataError);
   EXPECT_EQ(bad.err, "error: Error reading data from file " + dir.File("BAD.CRM") +
-                         " (line 5: \"1.x\")\nerror: Rain data are not OK Calculation of crop "
+                         " (line 5: \"1.x\")\nerror: Rain data are not OK. Calculation of crop "
                          "water requirement not possible\n");
 }
 

@@ -77,6 +77,41 @@ TEST(CliEto, EveryExampleInEveryFormat) {
   }
 }
 
+// Measured ETo has no climate columns: a measured file that holds them (here the example's
+// Penman-Monteith files under measured extensions) shows only its ETo.
+TEST(CliEto, MeasuredEToSetsOnlyTheETo) {
+  TempDir dir;
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* periods;
+  };
+  for (const Case& c :
+       {Case{"NAIROBI.PEM", "M.PMM", "month"}, Case{"NAIROBI.PEC", "C.PMC", "decade"}}) {
+    SCOPED_TRACE(c.to);
+    std::string text = ReadText(Example(c.from));
+    const std::string missingEto = "   -99.90";
+    for (size_t at = text.find(missingEto); at != std::string::npos; at = text.find(missingEto, at))
+      text.replace(at, missingEto.size(), "     4.25");
+    const std::string path = dir.File(c.to);
+    WriteText(path, text);
+    ClimateWindow window(path);
+    ASSERT_NE(window.ws.climate.Data.Month[1].TMax, MissingReal);  // the columns are held
+    const Json json = ParseJson(Cli({"eto", path, "--format", "json"}));
+    std::vector<const Json*> records = {&json["average"]};
+    for (const Json& r : json[c.periods].items) records.push_back(&r);
+    for (const Json& r : json["month"].items) records.push_back(&r);
+    for (const Json* r : records) {
+      for (const std::string& key : kPeriodKeys) {
+        if (key == "eto")
+          EXPECT_EQ((*r)[key].number, 4.25);
+        else
+          EXPECT_TRUE((*r)[key].IsNull()) << key;
+      }
+    }
+  }
+}
+
 TEST(CliEto, DailyDataPrintEveryMonthAndTheYear) {
   const cli::CliOutput text = Cli({"eto", Example("NAIROBI.PED")});
   for (const char* heading : {"\nJANUARY\n", "\nDECEMBER\n", "\nYEAR\n"})

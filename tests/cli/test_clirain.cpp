@@ -55,6 +55,29 @@ TEST(CliRain, EveryExampleInEveryFormat) {
   }
 }
 
+// Monthly and decade rain have no daily values: the days of a daily file opened before (here by
+// the session) never show through.
+TEST(CliRain, OnlyDailyRainHasDays) {
+  TempDir dir;
+  WriteText(dir.File("DAILY.SES"),
+            "[Session files]\r\nRain file=" + Example("NAIROBI.CRD") + "\r\n");
+  for (const char* name : {"NAIROBI.CRM", "NAIROBI.CRC"}) {
+    SCOPED_TRACE(name);
+    const Json json = ParseJson(
+        Cli({"rain", "--session", dir.File("DAILY.SES"), Example(name), "--format", "json"}));
+    ASSERT_EQ(json["day"].items.size(), 12u);
+    for (const Json& month : json["day"].items) {
+      ASSERT_EQ(month.items.size(), 31u);
+      for (const Json& day : month.items) EXPECT_TRUE(day.IsNull());
+    }
+  }
+  const Json daily = ParseJson(Cli(
+      {"rain", "--session", dir.File("DAILY.SES"), Example("NAIROBI.CRD"), "--format", "json"}));
+  RainWindow window(Example("NAIROBI.CRD"));
+  ExpectValue(daily["day"][3][0], window.ws.rain.Data.DayRain[4][1]);
+  EXPECT_FALSE(daily["day"][3][0].IsNull());
+}
+
 TEST(CliRain, AFileThatCannotBeUsed) {
   TempDir dir;
   const std::string bad = dir.File("BAD.CRM");
@@ -74,7 +97,7 @@ TEST(CliRain, AFileThatCannotBeUsed) {
   const std::string message =
       "Error opening file " + missing + "\rProbable cause: file does not exist";
   EXPECT_EQ(json.err,
-            "error: Error opening file " + missing + " Probable cause: file does not exist\n");
+            "error: Error opening file " + missing + ". Probable cause: file does not exist\n");
   const Json parsed = ParseJson(json);
   EXPECT_EQ(parsed.Keys(), Keys({"error", "messages"}));
   EXPECT_EQ(parsed["error"].text, message);

@@ -59,6 +59,23 @@ TEST(CliScheme, TheExamplePatternInEveryFormat) {
   }
 }
 
+// The rice crops of the pattern need a soil with rice data; without a soil that is said once.
+TEST(CliScheme, RiceWithoutSoilIsReportedOnce) {
+  auto args = SchemeArgs(Example("NAIROBI.PAT"));
+  args.erase(args.begin() + 5, args.begin() + 7);  // no --soil
+  const cli::CliOutput text = Cli(args);
+  EXPECT_EQ(text.exitCode, cli::kExitDataError);
+  EXPECT_EQ(text.out, "");
+  EXPECT_EQ(text.err,
+            "error: Soil data are not OK. Calculation of crop water requirement not possible\n");
+  args.push_back("--format=json");
+  const Json json = ParseJson(Cli(args));
+  EXPECT_EQ(json["error"].text,
+            "Soil data are not OK\rCalculation of crop water requirement not possible");
+  ASSERT_EQ(json["messages"].items.size(), 1u);
+  EXPECT_EQ(json["messages"][0]["text"].text, json["error"].text);
+}
+
 TEST(CliScheme, APatternWhoseCropFileIsMissing) {
   TempDir dir;
   WriteText(dir.File("LOST.PAT"),

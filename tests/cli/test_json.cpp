@@ -35,11 +35,12 @@ TEST(JsonWriter, NumbersRoundTripAndMissingValuesAreNull) {
   EXPECT_EQ(parsed["a"].number, 0.1 + 0.2);
 }
 
-TEST(JsonWriter, StringsAreEscapedAndLatin1BecomesUtf8) {
+TEST(JsonWriter, StringsAreEscapedAndOtherBytesBecomeUtf8) {
   EXPECT_EQ(JsonQuote("a\"b\\c\rd\x01"), "\"a\\\"b\\\\c\\rd\\u0001\"");
   EXPECT_EQ(JsonQuote("°C"), "\"°C\"");                    // valid UTF-8 stays
-  EXPECT_EQ(JsonQuote("Bogot\xE1"), "\"Bogot\xC3\xA1\"");  // a Latin-1 byte from a data file
+  EXPECT_EQ(JsonQuote("Bogot\xE1"), "\"Bogot\xC3\xA1\"");  // a Windows-1252 byte
   EXPECT_EQ(JsonQuote("\xC3"), "\"\xC3\x83\"");            // a cut UTF-8 sequence
+  EXPECT_EQ(JsonQuote("\x80 \x93"), "\"\u20ac \u201c\"");  // as Windows-1252, not Latin-1
 }
 
 }  // namespace

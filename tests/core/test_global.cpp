@@ -48,6 +48,23 @@ TEST(Calendar, CountingOnTheYearOf365Days) {
   const MonthDay far = AddCalendarDays({12, 31}, 365 * 3 + 60);
   EXPECT_EQ(far.month, 3);
   EXPECT_EQ(far.day, 1);
+  // Date serials: a date of 1994 whatever the year counted from; no day is lost to a leap day.
+  struct Case {
+    DateSerial from;
+    long long days;
+    const char* to;
+  } cases[] = {
+      {EncodeDate(1994, 12, 12), 483, "09/04"},  // the serials give 08/04/1996
+      {EncodeDate(2028, 2, 28), 1, "01/03"},
+      {EncodeDate(1994, 1, 1), -1, "31/12"},
+      {EncodeDate(1994, 3, 1), -365 * 4, "01/03"},
+      {EncodeDate(1994, 1, 1), 8000000000LL, "22/03"},  // 8e9 = 21917808 x 365 + 80
+  };
+  for (const Case& c : cases) {
+    const DateSerial to = AddCalendarDays(c.from, c.days);
+    EXPECT_EQ(FormatDayMonth(to), c.to) << c.days;
+    EXPECT_EQ(DecodeDate(to).year, 1994);
+  }
 }
 
 TEST(Calendar, ParseDayMonth) {

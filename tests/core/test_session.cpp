@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,7 +113,8 @@ TEST_F(SessionFixture, SaveAndOpenRoundTrip) {
 
   const std::string text = ReadText(path);
   EXPECT_EQ(text.find("[Session files]"), 0u);
-  EXPECT_NE(text.find("Cropping pattern file=" + files[4]), std::string::npos);
+  // Files beside the session file are named without folder.
+  EXPECT_NE(text.find("Cropping pattern file=p.pat\r\n"), std::string::npos);
   EXPECT_NE(text.find("Planting date=15/03/1994"), std::string::npos);
   EXPECT_NE(text.find("[Land preparation options]"), std::string::npos);
   EXPECT_EQ(text.find("[File Locations]"), std::string::npos);
@@ -147,6 +149,68 @@ TEST_F(SessionFixture, SaveAndOpenRoundTrip) {
   ws2.session.UpdateSessionChanged();
   EXPECT_EQ(ws2.session.SessionChanged, 2);
   EXPECT_EQ(ws2.session.Current(FolderKind::Crop), dir.path());
+}
+
+// Relative names are looked for beside the session file first, then in the current folder;
+// in memory every name is a whole path. A name found in neither place is offered to be looked
+// for under its path beside the session file.
+TEST_F(SessionFixture, RelativeNamesResolveBesideTheSessionThenInTheCurrentFolder) {
+  std::filesystem::create_directories(dir.File("ses/data"));
+  std::filesystem::create_directories(dir.File("elsewhere"));
+  const std::string climate = DataFile("ses/st.pem");
+  const std::string rain = DataFile("ses/data/r.crm");
+  DataFile("elsewhere/st.pem");  // also in the current folder: the session's own folder wins
+  const std::string soil = DataFile("elsewhere/loam.soi");
+  const std::string ses = dir.File("ses/s.ses");
+  WriteText(ses,
+            "[Session files]\r\nClimate/ETo file=st.pem\r\nRain file=./data/../data/r.crm\r\n"
+            "Crop file=maize.cro\r\nSoil file=loam.soi\r\nPlanting date=15/03/1994\r\n");
+  test::InFolder elsewhere(dir.File("elsewhere"));
+  ui.answers = {Answer::No};
+  ASSERT_TRUE(OpenSession(ws, host, "../ses/s.ses"));
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"close all", "read climate " + climate, "window climate",
+                                      "read rain " + rain, "window rain", "read soil " + soil,
+                                      "window soil"}));
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{
+                            "Could not find Dry crop file " + dir.File("ses/maize.cro") +
+                            "\rDo you want to look for this or another Dry crop file yourself ?"});
+  EXPECT_EQ(ws.session.File(DataKind::Climate), climate);
+  EXPECT_EQ(ws.session.Current(FolderKind::Rain), dir.File("ses/data"));
+  // The snapshot holds the whole paths that the status update compares with.
+  EXPECT_EQ(ws.session.SessionSnapshot[0], climate);
+  EXPECT_EQ(ws.session.SessionSnapshot[2], dir.File("ses/maize.cro"));
+}
+
+TEST_F(SessionFixture, SavedNamesAreRelativeInsideTheSessionFolder) {
+  std::filesystem::create_directories(dir.File("ses/data/more"));
+  Loaded(DataKind::Climate, DataFile("ses/st.pem"));
+  Loaded(DataKind::Rain, DataFile("ses/data/more/r.crm"));
+  Loaded(DataKind::Crop, DataFile("maize.cro"));  // beside the session's folder, not in it
+  Loaded(DataKind::Soil, DataFile("ses2.soi"));   // a name that only starts like the folder
+  ws.session.SessionFileName = dir.File("ses/s.ses");
+  ASSERT_TRUE(SaveSession(ws, false));
+  IniFile ini;
+  ASSERT_TRUE(ini.Load(dir.File("ses/s.ses")));
+  auto written = [&](const char* key) { return ini.ReadString("Session files", key, ""); };
+  EXPECT_EQ(written("Climate/ETo file"), "st.pem");
+  EXPECT_EQ(written("Rain file"), "data/more/r.crm");
+  EXPECT_EQ(written("Crop file"), dir.File("maize.cro"));
+  EXPECT_EQ(written("Soil file"), dir.File("ses2.soi"));
+  EXPECT_EQ(written("Cropping pattern file"), "untitled");
+  // In memory the names stay whole paths.
+  EXPECT_EQ(ws.session.File(DataKind::Rain), dir.File("ses/data/more/r.crm"));
+  EXPECT_EQ(ws.session.SessionSnapshot[1], dir.File("ses/data/more/r.crm"));
+
+  // Opened again from another current folder, the same files are read.
+  test::InFolder elsewhere(dir.path());
+  ScriptedUi ui2;
+  Workspace ws2(ui2, {2026, 12, 10});
+  ScriptedHost host2(ws2);
+  ASSERT_TRUE(OpenSession(ws2, host2, dir.File("ses/s.ses")));
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(ws2.session.FileName[static_cast<size_t>(k)],
+              ws.session.FileName[static_cast<size_t>(k)]);
 }
 
 TEST_F(SessionFixture, SaveDialogLoop) {

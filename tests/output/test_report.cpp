@@ -43,8 +43,8 @@ TEST(LeftAlignChars, PadsAndCutsByCharacters) {
   EXPECT_EQ(LeftAlignChars("Bogotá", ' ', 6), "Bogotá");
   EXPECT_EQ(LeftAlignChars("Bogotá x", ' ', 6), "Bogotá");  // never cut inside "á"
   EXPECT_EQ(LeftAlignChars("ab", '*', 4), "ab**");
-  // A name read from an older file in Latin-1: every byte is a character ("\xB0" is a degree
-  // sign, "\xE1" an a with an accent).
+  // A byte that begins no UTF-8 sequence (text that did not come through a reader) counts as
+  // one character.
   EXPECT_EQ(LeftAlignChars("1.3 \xB0S", ' ', 7), "1.3 \xB0S ");
   EXPECT_EQ(LeftAlignChars("Bogot\xE1 x", ' ', 6), "Bogot\xE1");
 }

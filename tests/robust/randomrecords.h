@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -35,14 +36,22 @@ class RandomValues {
   int IntOrMissing(int lo, int hi, double missing = 0.1) {
     return Chance(missing) ? MissingInt : Int(lo, hi);
   }
-  // A name of up to `maxLength` bytes: letters, digits, blanks, punctuation and Latin-1
-  // letters; never a line end.
+  // A name of up to `maxLength` characters, in UTF-8 as names are held: letters, digits,
+  // blanks, punctuation, accented letters, a character that only Windows-1252 has among the
+  // 8-bit code pages ("€") and one that no 8-bit code page has; never a line end.
   std::string Name(int maxLength) {
-    static constexpr char kChars[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -_.,()/+'\"\xe9\xfc\xf1";
+    static constexpr char kAscii[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -_.,()/+'\"";
+    static constexpr const char* kOther[] = {"\u00e9", "\u00fc", "\u00f1", "\u20ac", "\u5317"};
     const int length = Int(0, maxLength);
     std::string name;
-    for (int i = 0; i < length; ++i) name += kChars[Int(0, sizeof kChars - 2)];
+    for (int i = 0; i < length; ++i) {
+      const int k = Int(0, static_cast<int>(sizeof kAscii - 2 + std::size(kOther)));
+      if (k < static_cast<int>(sizeof kAscii - 1))
+        name += kAscii[k];
+      else
+        name += kOther[k - static_cast<int>(sizeof kAscii - 1)];
+    }
     return name;
   }
   std::mt19937& engine() { return gen_; }

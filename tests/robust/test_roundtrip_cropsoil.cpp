@@ -48,7 +48,7 @@ TCropRecord RandomCrop(RandomValues& r, bool dry) {
 
 void ExpectSameCrop(const TCropRecord& want, const TCropRecord& got) {
   // The name comes back in its field of 18 characters.
-  EXPECT_EQ(got.CropName, LeftAlignText(want.CropName, ' ', 18));
+  EXPECT_EQ(got.CropName, LeftAlignChars(want.CropName, ' ', 18));
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(got.StageLength[i], want.StageLength[i]) << i;
   for (int i = 1; i <= 8; ++i) {
     EXPECT_EQ(got.Kc[i], want.Kc[i]) << i;

@@ -119,8 +119,10 @@ TEST_F(PatternTest, AreaCheckMatchesADayByDayWalk) {
     std::string failDay;
     for (int k = 1; k <= crops && !failEntry; ++k) {
       const PatternEntry& e = before.Entry(k);
-      const DateSerial start = e.DryCrop ? e.PlantingDate : e.PlantingDate - e.Crop.StageLength[6];
-      for (DateSerial d = start; d <= e.HarvestDate; d += 1) {
+      const int before = e.DryCrop ? 0 : e.Crop.StageLength[6];
+      const DateSerial start = e.PlantingDate - before;
+      const int length = before + e.Crop.StageLength[1] + 3;  // the season, land preparation on
+      for (DateSerial d = start; d < start + length; d += 1) {
         const int slot = ((static_cast<int>(d - D(1, 1)) % 365) + 365) % 365;
         sums[slot] += e.Area;
         if (sums[slot] >= 101) {
@@ -139,6 +141,23 @@ TEST_F(PatternTest, AreaCheckMatchesADayByDayWalk) {
                 std::vector<std::string>{"Total area on " + failDay + " is more than 100 percent"});
     }
   }
+}
+
+// Harvest dates follow the calendar of 365 days across the end of the year, also over a leap
+// day of the date serials; the area check counts the same days.
+TEST_F(PatternTest, SeasonsAcrossTheYearEndOnTheCalendarOf365Days) {
+  PatternEntry& e = ws.pattern.Entry(1);
+  SetEntry(e, true, D(1, 11), 120, 60);  // to 28 February
+  EXPECT_EQ(FormatDayMonth(e.HarvestDate), "28/02");
+  SetEntry(e, true, D(12, 12), 484, 60);  // the serials would pass 29 February 1996
+  EXPECT_EQ(FormatDayMonth(e.HarvestDate), "09/04");
+  SetEntry(e, false, D(1, 1), 90, 60, 30);  // land preparation from 2 December
+  EXPECT_EQ(FormatDayMonth(e.HarvestDate), "31/03");
+  // A second crop of 50 % planted on 3 December meets the first on its land preparation.
+  SetEntry(ws.pattern.Entry(2), true, D(3, 12), 20, 50);
+  EXPECT_FALSE(CheckPatternArea(ws));
+  EXPECT_EQ(ui.TextsOf("error"),
+            std::vector<std::string>{"Total area on 03/12 is more than 100 percent"});
 }
 
 TEST_F(PatternTest, CountStopsAtTheFirstUnusedEntry) {
