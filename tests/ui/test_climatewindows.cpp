@@ -78,6 +78,28 @@ class ClimateWindowTest : public MainWindowFixture {
     QCOMPARE(main_->ChildCount(), 1);
   }
 
+  // Names are characters: a station typed with accents is shown and saved whole.
+  void namesKeepTheirCharacters() {
+    OpenMonthly();
+    auto* w = Climate();
+    const QString name = QStringLiteral("Estação Météo Ségou");
+    QLineEdit* station = w->Field(StationField::Station);
+    station->setFocus();
+    station->setText(name);
+    station->setModified(true);
+    emit station->editingFinished();
+    QCOMPARE(ws_->climate.Data.Station, name.toStdString());
+    w->Refresh();
+    QCOMPARE(station->text(), name);
+    main_->SaveCommandRun(SaveCommand::Save);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsSaved));
+    const std::string path = ws_->session.File(DataKind::Climate);
+    main_->CloseAllWindows();
+    main_->OpenCommandLineFile(path);
+    QVERIFY(Climate());
+    QCOMPARE(Climate()->Field(StationField::Station)->text(), name);
+  }
+
   // The typing limit of a field never cuts a value the program shows.
   void entryLimitsAreForTypingOnly() {
     OpenMonthly();
@@ -264,11 +286,11 @@ class ClimateWindowTest : public MainWindowFixture {
     OpenMonthly();
     Type(Climate(), 2, kTMax, "31");
     ui_->answers = {Answer::Cancel};
-    main_->NewClimateKind(2);
+    main_->NewClimateKind(EtoKind::DecadePM);
     QVERIFY(Climate());
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
     ui_->answers = {Answer::No};
-    main_->NewClimateKind(2);
+    main_->NewClimateKind(EtoKind::DecadePM);
     QVERIFY(!Climate());
     auto* decade = Climate(WindowSlot::DecEToPM);
     QVERIFY(decade);

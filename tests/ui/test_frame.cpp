@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "core/vskini.h"
+#include "core/vsksession.h"
 #include "ui/base/vskqtui.h"
 #include "ui/dialogs/vskdialogs.h"
 #include "ui/shell/vskrecent.h"
@@ -142,10 +143,14 @@ class FrameTest : public MainWindowFixture {
     IniFile original, saved;
     QVERIFY(original.Load(session));
     QVERIFY(saved.Load(copy));
+    // Files beside the session are named without their folder; each names the same file.
     for (const char* key : {"Climate/ETo file", "Rain file", "Crop file", "Soil file",
-                            "Cropping pattern file", "Scheduling file", "Planting date"})
-      QCOMPARE(saved.ReadString("Session files", key, "?"),
-               original.ReadString("Session files", key, "untitled"));
+                            "Cropping pattern file", "Scheduling file"}) {
+      const std::string name = saved.ReadString("Session files", key, "?");
+      const std::string before = original.ReadString("Session files", key, "untitled");
+      QCOMPARE(name == "untitled" ? name : ResolveSessionName(copy, name), before);
+    }
+    QCOMPARE(saved.ReadString("Session files", "Planting date", "?"), std::string("15/03/1994"));
     // Opened again: the same files and date, nothing asked.
     ui_->shown.clear();
     main_->OpenCommandLineFile(copy);
@@ -373,7 +378,7 @@ class FrameTest : public MainWindowFixture {
     for (const WindowRow& row : WindowRows()) QCOMPARE(int(row.slot), index++);
     QCOMPARE(index, int(WindowSlot::Count));
     for (int kind = 1; kind <= 6; ++kind) {
-      const WindowRow& row = RowOf(ClimateSlot(kind));
+      const WindowRow& row = RowOf(ClimateSlot(EtoKindOf(kind)));
       QCOMPARE(row.variant, kind);
       QCOMPARE(row.create != nullptr, kind <= 3);
     }

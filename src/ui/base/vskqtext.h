@@ -12,14 +12,7 @@ inline QString QText(const Workspace& ws, Msg id) {
   return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
-// Text fields of data files are bytes: UTF-8 when valid, else Windows-1252 (Latin-1 here).
-inline QString QBytes(const std::string& bytes) {
-  const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QString s = QString::fromUtf8(raw);
-  if (s.contains(QChar::ReplacementCharacter)) s = QString::fromLatin1(raw);
-  return s;
-}
-
+// Texts of the core (messages, names, cells) are UTF-8.
 inline QString QStd(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }

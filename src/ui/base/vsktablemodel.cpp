@@ -49,7 +49,7 @@ QVariant TableContentModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return QBytes(cell.text);
+      return QStd(cell.text);
     case Qt::FontRole:
       if (cell.bold || (fixed && r < content_.headingRows)) {
         QFont f = QApplication::font();
@@ -76,7 +76,7 @@ QVariant TableContentModel::headerData(int section, Qt::Orientation orientation,
   if (role == Qt::DisplayRole) {
     QStringList lines;
     for (int r = 0; r < content_.headingRows && r < content_.RowCount(); ++r)
-      lines << QBytes(content_.Text(r, section));
+      lines << QStd(content_.Text(r, section));
     return lines.join(QLatin1Char('\n'));
   }
   if (role == Qt::FontRole) {
@@ -167,7 +167,7 @@ void ContentTableView::FitColumns() {
   for (int c = 0; c < t.ColumnCount(); ++c) {
     int w = fm.horizontalAdvance(QStringLiteral("000000"));
     for (int r = 0; r < t.RowCount(); ++r)
-      w = std::max(w, fm.horizontalAdvance(QBytes(t.Text(r, c))));
+      w = std::max(w, fm.horizontalAdvance(QStd(t.Text(r, c))));
     fitted_[static_cast<size_t>(c)] = w + 14;
     setColumnWidth(c, w + 14);
     setColumnHidden(c, t.ColumnHidden(c));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vsketokind.h"
 #include "core/vsksession.h"
 #include "core/vsksessionstate.h"
 #include "output/vskstatusmodel.h"
@@ -48,7 +49,7 @@ class TMainForm : public QMainWindow, public SessionHost {
   QMdiArea* MdiArea() const { return mdi_; }
 
   // ---- operations used by the child windows and the session commands ----
-  void OpenClimateWindow(int etoKind, bool reload);
+  void OpenClimateWindow(EtoKind kind, bool reload);
   void OpenRainWindow(int rainKind);
   void OpenCropWindow(bool dry);
   void OpenSoilWindow();
@@ -99,7 +100,7 @@ class TMainForm : public QMainWindow, public SessionHost {
   void CloseCommand();
   void EstimateCommand();
   void ClimateButtonCommand();
-  void NewClimateKind(int etoKind);
+  void NewClimateKind(EtoKind kind);
   void SaveDefaultCommand();
   void LoadDefaultCommand();
   void CentreWindowCommand();

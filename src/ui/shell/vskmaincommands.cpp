@@ -3,14 +3,13 @@
 #include <filesystem>
 
 #include "climate/vskETocalc.h"
-#include "climate/vskclimatefile.h"
 #include "core/vskglobal.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "crop/vskcropsoilcalc.h"
 #include "rain/vskraincalc.h"
-#include "schedule/vskriceschedulefile.h"
 #include "schedule/vskschedulefile.h"
+#include "scheme/vskfilekinds.h"
 #include "scheme/vskpatterncalc.h"
 #include "ui/base/vskdatachild.h"
 #include "ui/base/vskgraphchild.h"
@@ -23,17 +22,24 @@ namespace vsk {
 
 namespace {
 
-// The window a data file opens in, by its extension; Count for other files.
+// The window a data file opens in, by its kind; Count for other files.
 WindowSlot SlotOfFile(const std::string& path, bool cropIsDry) {
-  const std::string ext = UpperCase(FileExtension(path));
-  for (const char* climate : {".PEN", ".PEM", ".PEC", ".PED", ".PMM", ".PMC", ".PMD"})
-    if (ext == climate) return ClimateSlot(EtoKindOfFile(path));
-  if (ext == ".CLI" || ext == ".CRM") return RainSlot(3);
-  if (ext == ".CRC") return RainSlot(2);
-  if (ext == ".CRD") return RainSlot(1);
-  if (ext == ".CRO") return CropSlot(cropIsDry);
-  if (ext == ".SOI") return WindowSlot::Soil;
-  if (ext == ".PAT") return WindowSlot::CropPat;
+  const FileKind* file = FindFileKind(path);
+  if (!file) return WindowSlot::Count;
+  switch (file->kind) {
+    case DataKind::Climate:
+      return ClimateSlot(EtoKindOf(file->etoKind));
+    case DataKind::Rain:
+      return RainSlot(file->rainKind);
+    case DataKind::Crop:
+      return CropSlot(cropIsDry);
+    case DataKind::Soil:
+      return WindowSlot::Soil;
+    case DataKind::Pattern:
+      return WindowSlot::CropPat;
+    case DataKind::Schedule:
+      return WindowSlot::Count;
+  }
   return WindowSlot::Count;
 }
 
@@ -76,13 +82,13 @@ Tvskchildform* TMainForm::OpenFamilyWindow(WindowSlot slot, bool reload) {
   return window;
 }
 
-void TMainForm::OpenClimateWindow(int etoKind, bool reload) {
-  if (etoKind < 1 || etoKind > 6) return;
-  ws_.session.EtoKind = static_cast<byte>(etoKind);
-  const bool existed = Window(ClimateSlot(etoKind)) != nullptr;
-  auto* window = qobject_cast<TEtoDataForm*>(OpenFamilyWindow(ClimateSlot(etoKind), reload));
+void TMainForm::OpenClimateWindow(EtoKind kind, bool reload) {
+  if (kind == EtoKind::None) return;
+  ws_.session.EtoKind = static_cast<byte>(EtoKindCode(kind));
+  const bool existed = Window(ClimateSlot(kind)) != nullptr;
+  auto* window = qobject_cast<TEtoDataForm*>(OpenFamilyWindow(ClimateSlot(kind), reload));
   // Closing the window it replaces cleared the kind.
-  ws_.session.EtoKind = static_cast<byte>(etoKind);
+  ws_.session.EtoKind = static_cast<byte>(EtoKindCode(kind));
   if (window && (reload || !existed)) {
     window->RecomputeAll();
     window->Refresh();
@@ -167,7 +173,7 @@ void TMainForm::DiscardWindowlessData() {
     switch (kind) {
       case DataKind::Climate:
         ClearClimate(ws_);
-        ws_.session.EtoKind = 0;
+        ws_.session.EtoKind = EtoKindCode(EtoKind::None);
         break;
       case DataKind::Rain:
         ClearRain(ws_);
@@ -191,27 +197,13 @@ void TMainForm::DiscardWindowlessData() {
 // ---- reading files ----------------------------------------------------------------------
 
 bool TMainForm::ReadDataFile(DataKind kind, const std::string& path) {
-  switch (kind) {
-    case DataKind::Climate:
-      return OpenClimateFile(ws_, path);
-    case DataKind::Rain:
-      return OpenRainFile(ws_, path);
-    case DataKind::Crop:
-      return OpenCropFile(ws_, path);
-    case DataKind::Soil:
-      return OpenSoilFile(ws_, path);
-    case DataKind::Pattern:
-      return ReadPatternFile(ws_, path);
-    case DataKind::Schedule:
-      return ws_.session.CropIsDry ? ReadScheduleFile(ws_, path) : ReadRiceScheduleFile(ws_, path);
-  }
-  return false;
+  return ReadDataFileOfKind(ws_, kind, path);
 }
 
 void TMainForm::OpenDataWindow(DataKind kind) {
   switch (kind) {
     case DataKind::Climate:
-      OpenClimateWindow(ws_.session.EtoKind, true);
+      OpenClimateWindow(ws_.session.Eto(), true);
       break;
     case DataKind::Rain:
       OpenRainWindow(ws_.session.RainKind);
@@ -260,8 +252,7 @@ void TMainForm::OpenCommandLineFile(const std::string& path) {
 }
 
 void TMainForm::OpenAnyFile(const std::string& path, bool chosen) {
-  const std::string ext = UpperCase(FileExtension(path));
-  if (ext == ".SES") {
+  if (UpperCase(FileExtension(path)) == ".SES") {
     ws_.session.Current(FolderKind::Session) = FileFolder(path);
     OpenSessionFrom(path);
     return;
@@ -295,20 +286,18 @@ void TMainForm::OpenIntoWindow(TDataForm* window, const std::string& path) {
 }
 
 bool TMainForm::OpenByExtension(const std::string& path) {
-  const std::string ext = UpperCase(FileExtension(path));
-  if (ext == ".SCH") {
+  const FileKind* file = FindFileKind(path);
+  if (!file) return false;
+  if (file->kind == DataKind::Schedule) {
     for (WindowSlot s : {WindowSlot::CropSchedule, WindowSlot::RiceSchedule})
       if (Tvskchildform* w = Window(s)) w->Refresh();
-    return true;
+  } else if (file->kind == DataKind::Climate) {
+    // A Penman-Monteith file always builds its window anew; measured ETo brings its forward.
+    const EtoKind kind = EtoKindOf(file->etoKind);
+    OpenClimateWindow(kind, IsPenmanMonteith(kind));
+  } else {
+    OpenDataWindow(file->kind);
   }
-  const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
-  if (slot == WindowSlot::Count) return false;
-  const WindowRow& row = RowOf(slot);
-  // A Penman-Monteith file always builds its window anew; the others bring theirs forward.
-  if (row.kind == DataKind::Climate)
-    OpenClimateWindow(EtoKindOfFile(path) >= 1 ? EtoKindOfFile(path) : 3, EtoKindOfFile(path) <= 3);
-  else
-    OpenDataWindow(row.kind);
   return true;
 }
 
@@ -352,26 +341,25 @@ void TMainForm::NewCommand() {
   UpdateCommands();
 }
 
-void TMainForm::NewClimateKind(int etoKind) {
+void TMainForm::NewClimateKind(EtoKind kind) {
   auto* w = ActiveDataForm();
   if (!w || RowOf(w->Slot()).kind != DataKind::Climate || !RowOf(w->Slot()).holdsData) return;
   if (!w->SaveQuestion()) return;
   w->NewData();
-  ws_.options.newetotype = static_cast<byte>(etoKind);
-  OpenClimateWindow(etoKind, true);
+  ws_.options.newetotype = static_cast<byte>(EtoKindCode(kind));
+  OpenClimateWindow(kind, true);
   if (Tvskchildform* now = ActiveChild()) now->Refresh();
 }
 
 void TMainForm::ClimateButtonCommand() {
   bool reload = false;
-  if (ws_.session.EtoKind == 0) {
+  if (ws_.session.Eto() == EtoKind::None) {
     ws_.session.EtoKind = ws_.options.newetotype;
     ws_.climate.TempMinMax = ws_.options.newtempnotaverage;
     reload = ws_.options.estimateall != NewDataEstimateAll;
     ws_.options.estimateall = NewDataEstimateAll;
   }
-  if (ws_.session.EtoKind == 0) return;
-  OpenClimateWindow(ws_.session.EtoKind, reload);
+  OpenClimateWindow(ws_.session.Eto(), reload);
 }
 
 void TMainForm::OpenCommand() {

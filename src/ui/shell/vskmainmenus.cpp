@@ -26,8 +26,17 @@ QLineEdit* FocusedEdit() {
   return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
-// The climate/ETo kinds in the order of the New menus.
-constexpr int kClimateNewOrder[6] = {3, 2, 1, 6, 5, 4};
+// The climate/ETo kinds in the order of the New menus, with their names.
+struct ClimateNewItem {
+  EtoKind kind;
+  Msg name;
+};
+constexpr ClimateNewItem kClimateNew[6] = {{EtoKind::MonthPM, Msg::GuiKindMonthPM},
+                                           {EtoKind::DecadePM, Msg::GuiKindDecPM},
+                                           {EtoKind::DayPM, Msg::GuiKindDayPM},
+                                           {EtoKind::MonthMeasured, Msg::GuiKindMonthMeas},
+                                           {EtoKind::DecadeMeasured, Msg::GuiKindDecMeas},
+                                           {EtoKind::DayMeasured, Msg::GuiKindDayMeas}};
 
 }  // namespace
 
@@ -146,22 +155,19 @@ void TMainForm::BuildFileMenu() {
 
 // File > New with a submenu per family, and the New tool button's drop-down of each family.
 void TMainForm::BuildNewMenus(QMenu* fileNew) {
-  static constexpr Msg kClimateNames[7] = {
-      Msg::GuiKindDayPM,   Msg::GuiKindDayPM,   Msg::GuiKindDecPM,    Msg::GuiKindMonthPM,
-      Msg::GuiKindDayMeas, Msg::GuiKindDecMeas, Msg::GuiKindMonthMeas};
   QMenu* climate = fileNew->addMenu(QText(ws_, Msg::GuiNewClimate));
   auto* popup = new QMenu(this);
   popup->setObjectName(QStringLiteral("ClimateNewMenu"));
   newMenus_[static_cast<size_t>(NewMenuKind::Climate)] = popup;
-  for (int kind : kClimateNewOrder) {
-    const std::string item = "FileNewClimate" + std::to_string(kind);
-    connect(AddAction(climate, item.c_str(), kClimateNames[kind]), &QAction::triggered, this,
-            [this, kind] {
+  for (const ClimateNewItem& item : kClimateNew) {
+    const EtoKind kind = item.kind;
+    const std::string code = std::to_string(EtoKindCode(kind));
+    connect(AddAction(climate, ("FileNewClimate" + code).c_str(), item.name), &QAction::triggered,
+            this, [this, kind] {
               ClimateButtonCommand();
               NewClimateKind(kind);
             });
-    const std::string popupItem = "NewClimate" + std::to_string(kind);
-    connect(AddAction(popup, popupItem.c_str(), kClimateNames[kind]), &QAction::triggered, this,
+    connect(AddAction(popup, ("NewClimate" + code).c_str(), item.name), &QAction::triggered, this,
             [this, kind] { NewClimateKind(kind); });
   }
   // The rain, crop, soil and pattern windows: their items tell that the window is missing.

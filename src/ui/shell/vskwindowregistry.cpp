@@ -13,6 +13,9 @@ Tvskchildform* Create(TMainForm& main) {
 
 using enum WindowSlot;
 constexpr ModuleButton kNoButton = ModuleButton::Count;
+constexpr int Code(EtoKind kind) {
+  return EtoKindCode(kind);
+}
 constexpr WindowOffers kClimateOffers{
     .print = true, .chart = true, .options = true, .estimate = true, .copyPaste = true};
 constexpr WindowOffers kRainOffers{
@@ -22,20 +25,23 @@ constexpr WindowOffers kChartOffers{.print = true};
 
 const WindowRow kRows[] = {
     {MonthEToPM, "TMonthEToPMForm", WindowRole::Input, DataKind::Climate, true,
-     ModuleButton::Climate, NewMenuKind::Climate, RecentKind::Climate, 3, Msg::GuiKindMonthPM,
-     kClimateOffers, &Create<TMonthEToPMForm>},
+     ModuleButton::Climate, NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::MonthPM),
+     Msg::GuiKindMonthPM, kClimateOffers, &Create<TMonthEToPMForm>},
     {DecEToPM, "TDecEToPMForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, 2, Msg::GuiKindDecPM, kClimateOffers,
-     &Create<TDecEToPMForm>},
+     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DecadePM), Msg::GuiKindDecPM,
+     kClimateOffers, &Create<TDecEToPMForm>},
     {DayEToPM, "TDayEToPMForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, 1, Msg::GuiKindDayPM, kClimateOffers,
-     &Create<TDayEToPMForm>},
+     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DayPM), Msg::GuiKindDayPM,
+     kClimateOffers, &Create<TDayEToPMForm>},
     {MonthMETo, "TMonthMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, 6, Msg::GuiKindMonthMeas, kRainOffers, nullptr},
+     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::MonthMeasured), Msg::GuiKindMonthMeas,
+     kRainOffers, nullptr},
     {DecMETo, "TDecMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, 5, Msg::GuiKindDecMeas, kRainOffers, nullptr},
+     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DecadeMeasured), Msg::GuiKindDecMeas,
+     kRainOffers, nullptr},
     {DayMETo, "TDayMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, 4, Msg::GuiKindDayMeas, kRainOffers, nullptr},
+     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DayMeasured), Msg::GuiKindDayMeas,
+     kRainOffers, nullptr},
     {MonthRain, "TMonthRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
      NewMenuKind::Rain, RecentKind::Rain, 3, Msg::GuiNewMonthlyRain, kRainOffers, nullptr},
     {DecRain, "TDecRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
@@ -122,9 +128,10 @@ const WindowRow& RowOf(WindowSlot slot) {
   return kRows[static_cast<size_t>(slot)];
 }
 
-WindowSlot ClimateSlot(int etoKind) {
+WindowSlot ClimateSlot(EtoKind kind) {
   for (const WindowRow& row : kRows)
-    if (row.holdsData && row.kind == DataKind::Climate && row.variant == etoKind) return row.slot;
+    if (row.holdsData && row.kind == DataKind::Climate && row.variant == EtoKindCode(kind))
+      return row.slot;
   return WindowSlot::MonthEToPM;
 }
 

@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "core/vsketokind.h"
 #include "core/vskmessages.h"
 #include "core/vsksessionstate.h"
 #include "ui/base/vskchild.h"
@@ -49,7 +50,7 @@ struct WindowRow {
 std::span<const WindowRow> WindowRows();
 const WindowRow& RowOf(WindowSlot slot);
 // The climate/ETo window of an EtoKind, the rain window of a RainKind, the crop window.
-WindowSlot ClimateSlot(int etoKind);
+WindowSlot ClimateSlot(EtoKind kind);
 WindowSlot RainSlot(int rainKind);
 WindowSlot CropSlot(bool dry);
 // The chart that belongs to a window (the Chart button); Count when none.

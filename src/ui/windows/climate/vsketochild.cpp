@@ -32,7 +32,7 @@ TEtoDataForm::TEtoDataForm(TMainForm& main, WindowSlot slot, int etoKind)
 
 void TEtoDataForm::Closed() {
   TDataForm::Closed();
-  ws_.session.EtoKind = 0;
+  ws_.session.EtoKind = EtoKindCode(EtoKind::None);
 }
 
 void TEtoDataForm::DiscardData() {

@@ -163,8 +163,8 @@ int TPMClimateForm::CurrentTab() const {
 void TPMClimateForm::ShowStationField(QLineEdit* e) {
   const TClimateData& d = ws_.climate.Data;
   QString text;
-  if (e == country_) text = QBytes(d.Country);
-  if (e == station_) text = QBytes(d.Station);
+  if (e == country_) text = QStd(d.Country);
+  if (e == station_) text = QStd(d.Station);
   if (e == altitude_) text = QStd(RealToText(0, d.Altitude));
   if (e == latitude_) text = QStd(RealToText(2, d.Latitude));
   if (e == longitude_) text = QStd(RealToText(2, d.Longitude));
