@@ -136,7 +136,8 @@ class FrameTest : public MainWindowFixture {
     QVERIFY(Climate());
     QCOMPARE(ui_->TextsOf("information"),
              Strings({"This version of the program has no window for NAIROBI.CRM, LOAM.SOI, "
-                      "MAIZE.CRO; not opened"}));
+                      "MAIZE.CRO; the session keeps these files and names them when it is "
+                      "saved"}));
     const std::string copy = home_->File("copy.ses");
     ui_->dialogAnswers = {copy};
     main_->SaveSessionCommand(true);

@@ -236,7 +236,7 @@ void TMainForm::ReportFilesWithoutWindow() {
   std::string names;
   for (const std::string& name : withoutWindow_) names += (names.empty() ? "" : ", ") + name;
   withoutWindow_.clear();
-  ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowFor), {names}));
+  ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowKept), {names}));
 }
 
 void TMainForm::OpenCommandLineFile(const std::string& path) {
