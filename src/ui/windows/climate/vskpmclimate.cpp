@@ -19,28 +19,10 @@
 
 namespace vsk {
 
-namespace {
-
-QLineEdit* NumberEdit(QWidget* parent, int maxLength, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  SetEntryRules(e, QStringLiteral("[0-9.\\-]*"), maxLength);
-  e->setAlignment(Qt::AlignRight);
-  e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 8);
-  return e;
-}
-
-QLineEdit* NameEdit(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  SetEntryRules(e, QStringLiteral(".*"), 20);
-  return e;
-}
-
-}  // namespace
-
 TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
-    : TEtoDataForm(main, slot, etoKind), sheet_(std::make_unique<ClimateSheet>(ws_, etoKind)) {
+    : TEtoDataForm(main, slot, etoKind),
+      sheet_(std::make_unique<ClimateSheet>(ws_, etoKind)),
+      fields_(new StationFields(ws_, this)) {
   auto* body = new QWidget;
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
@@ -55,16 +37,11 @@ TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
   outer->addWidget(sheetTable_, 1);
   setWidget(body);
 
-  for (QLineEdit* e : {country_, station_, altitude_, latitude_, longitude_, year_}) {
-    if (!e) continue;
-    e->installEventFilter(this);
-    connect(e, &QLineEdit::textEdited, this, [this] {
-      ws_.session.UserEdited(DataKind::Climate);
-      main_.CommandsChanged();
-    });
-    connect(e, &QLineEdit::editingFinished, this, [this, e] { StationExit(e); });
-    connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-  }
+  connect(fields_, &StationFields::typed, this, [this] { main_.CommandsChanged(); });
+  connect(fields_, &StationFields::stored, this, [this](bool recomputed) {
+    if (recomputed) Refresh();
+    Edited();
+  });
   connect(latList_, &QComboBox::currentIndexChanged, this, [this] { ListChanged(latList_); });
   connect(longList_, &QComboBox::currentIndexChanged, this, [this] { ListChanged(longList_); });
 
@@ -75,42 +52,41 @@ TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
 
 QWidget* TPMClimateForm::BuildStation(QWidget* body) {
   auto* box = new QWidget(body);
-  auto* station = new QGridLayout(box);
-  station->setContentsMargins(0, 0, 0, 0);
-  station->setHorizontalSpacing(6);
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(6);
   auto label = [&](Msg id) { return new QLabel(QText(ws_, id), box); };
-  country_ = NameEdit(box, "CountryEdit");
-  station_ = NameEdit(box, "StationEdit");
-  altitude_ = NumberEdit(box, 6, "AltitudeRealEdit");
-  latitude_ = NumberEdit(box, 5, "LatRealEdit");
-  longitude_ = NumberEdit(box, 5, "LongRealEdit");
+  QLineEdit* country = fields_->Make(StationFields::Country, box);
+  QLineEdit* station = fields_->Make(StationFields::Station, box);
+  QLineEdit* altitude = fields_->Make(StationFields::Altitude, box);
+  QLineEdit* latitude = fields_->Make(StationFields::Latitude, box);
+  QLineEdit* longitude = fields_->Make(StationFields::Longitude, box);
   latList_ = new QComboBox(box);
   latList_->setObjectName(QStringLiteral("LatComboBox"));
   latList_->addItems({QText(ws_, Msg::OutNorth), QText(ws_, Msg::OutSouth)});
   longList_ = new QComboBox(box);
   longList_->setObjectName(QStringLiteral("LongComboBox"));
   longList_->addItems({QText(ws_, Msg::OutEast), QText(ws_, Msg::OutWestText)});
-  station->addWidget(label(Msg::OutCountry), 0, 0);
-  station->addWidget(country_, 0, 1, 1, 3);
-  station->addWidget(label(Msg::OutStation), 0, 4);
-  station->addWidget(station_, 0, 5, 1, 4);
-  station->addWidget(label(Msg::OutAltitude), 1, 0);
+  grid->addWidget(label(Msg::OutCountry), 0, 0);
+  grid->addWidget(country, 0, 1, 1, 3);
+  grid->addWidget(label(Msg::OutStation), 0, 4);
+  grid->addWidget(station, 0, 5, 1, 4);
+  grid->addWidget(label(Msg::OutAltitude), 1, 0);
   auto* alt = new QHBoxLayout;
-  alt->addWidget(altitude_);
+  alt->addWidget(altitude);
   alt->addWidget(label(Msg::OutAltitudeUnit));
-  station->addLayout(alt, 1, 1);
-  station->addWidget(label(Msg::OutLatitude), 1, 2);
-  station->addWidget(latitude_, 1, 3);
-  station->addWidget(latList_, 1, 4);
-  station->addWidget(label(Msg::OutLongitude), 1, 5);
-  station->addWidget(longitude_, 1, 6);
-  station->addWidget(longList_, 1, 7);
+  grid->addLayout(alt, 1, 1);
+  grid->addWidget(label(Msg::OutLatitude), 1, 2);
+  grid->addWidget(latitude, 1, 3);
+  grid->addWidget(latList_, 1, 4);
+  grid->addWidget(label(Msg::OutLongitude), 1, 5);
+  grid->addWidget(longitude, 1, 6);
+  grid->addWidget(longList_, 1, 7);
   if (etoKind_ == kClimateDayWindow) {
-    year_ = NumberEdit(box, 4, "EtoYearIntEdit");
-    station->addWidget(label(Msg::OutYear), 0, 9);
-    station->addWidget(year_, 0, 10);
+    grid->addWidget(label(Msg::OutYear), 0, 9);
+    grid->addWidget(fields_->Make(StationFields::Year, box), 0, 10);
   }
-  station->setColumnStretch(11, 1);
+  grid->setColumnStretch(11, 1);
   return box;
 }
 
@@ -138,15 +114,15 @@ QTabBar* TPMClimateForm::Tabs() const {
 QLineEdit* TPMClimateForm::Field(StationField field) const {
   switch (field) {
     case StationField::Country:
-      return country_;
+      return fields_->Edit(StationFields::Country);
     case StationField::Station:
-      return station_;
+      return fields_->Edit(StationFields::Station);
     case StationField::Altitude:
-      return altitude_;
+      return fields_->Edit(StationFields::Altitude);
     case StationField::Latitude:
-      return latitude_;
+      return fields_->Edit(StationFields::Latitude);
     case StationField::Longitude:
-      return longitude_;
+      return fields_->Edit(StationFields::Longitude);
   }
   return nullptr;
 }
@@ -159,26 +135,10 @@ int TPMClimateForm::CurrentTab() const {
   return sheetTable_->CurrentTab();
 }
 
-// A station field shows the record's value; the whole text, whatever the typing limit.
-void TPMClimateForm::ShowStationField(QLineEdit* e) {
-  const TClimateData& d = ws_.climate.Data;
-  QString text;
-  if (e == country_) text = QStd(d.Country);
-  if (e == station_) text = QStd(d.Station);
-  if (e == altitude_) text = QStd(RealToText(0, d.Altitude));
-  if (e == latitude_) text = QStd(RealToText(2, d.Latitude));
-  if (e == longitude_) text = QStd(RealToText(2, d.Longitude));
-  if (e == year_)
-    text = ws_.climate.EToYear == MissingInt ? QString() : QStd(IntToText(ws_.climate.EToYear));
-  SetEntryText(e, text);
-  e->setModified(false);
-}
-
 void TPMClimateForm::ShowStation() {
   const TClimateData& d = ws_.climate.Data;
   filling_ = true;
-  for (QLineEdit* e : {country_, station_, altitude_, latitude_, longitude_, year_})
-    if (e) ShowStationField(e);
+  fields_->Show();
   latList_->setCurrentIndex(d.South ? 1 : 0);
   longList_->setCurrentIndex(d.West ? 1 : 0);
   filling_ = false;
@@ -199,28 +159,6 @@ void TPMClimateForm::CellEdited(int row, int column, const QString& text) {
   sheetTable_->CellEdited(row, column, text);
 }
 
-void TPMClimateForm::StationExit(QLineEdit* edit) {
-  if (filling_ || !edit->isModified()) return;
-  edit->setModified(false);
-  const std::string text = edit->text().toStdString();
-  bool clear = false;
-  if (edit == country_)
-    StationTextEdited(ws_, StationField::Country, text);
-  else if (edit == station_)
-    StationTextEdited(ws_, StationField::Station, text);
-  else if (edit == altitude_)
-    clear = StationNumberEdited(ws_, StationField::Altitude, text);
-  else if (edit == latitude_)
-    clear = StationNumberEdited(ws_, StationField::Latitude, text);
-  else if (edit == longitude_)
-    clear = StationNumberEdited(ws_, StationField::Longitude, text);
-  else if (edit == year_)
-    clear = EtoYearEdited(ws_, text);
-  if (clear) edit->clear();
-  if (edit != country_ && edit != station_ && edit != year_) Refresh();
-  Edited();
-}
-
 void TPMClimateForm::ListChanged(QComboBox* list) {
   if (filling_) return;
   HemisphereChanged(ws_, list == latList_ ? StationField::Latitude : StationField::Longitude,
@@ -229,25 +167,12 @@ void TPMClimateForm::ListChanged(QComboBox* list) {
   Edited();
 }
 
-bool TPMClimateForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    // A station field is filled again from the record when it receives the focus.
-    auto* e = qobject_cast<QLineEdit*>(watched);
-    if (e && !e->isModified()) {
-      filling_ = true;
-      ShowStationField(e);
-      filling_ = false;
-    }
-  }
-  return TEtoDataForm::eventFilter(watched, event);
-}
-
 void TPMClimateForm::Commit() {
   if (sheetTable_->Editing()) {
     sheetTable_->Commit();
     return;
   }
-  if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) StationExit(e);
+  fields_->CommitFocused(focusWidget());
 }
 
 bool TPMClimateForm::EstimateAvailable() const {

@@ -9,6 +9,7 @@
 #include "output/vskclimateedit.h"
 #include "output/vskclimatesheet.h"
 #include "ui/windows/climate/vsketochild.h"
+#include "ui/windows/climate/vskstationfields.h"
 
 class QComboBox;
 class QLineEdit;
@@ -41,7 +42,7 @@ class TPMClimateForm : public TEtoDataForm {
   // The editor of the cell being edited, or nullptr.
   QWidget* CellEditor() const;
   QLineEdit* Field(StationField field) const;
-  QLineEdit* YearField() const { return year_; }
+  QLineEdit* YearField() const { return fields_->Edit(StationFields::Year); }
   QComboBox* LatitudeList() const { return latList_; }
   QComboBox* LongitudeList() const { return longList_; }
   QTabBar* Tabs() const;
@@ -49,24 +50,14 @@ class TPMClimateForm : public TEtoDataForm {
   // The edit of a cell as the table delivers it when the user ends typing.
   void CellEdited(int row, int column, const QString& text);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QWidget* BuildStation(QWidget* body);
   void ShowStation();
-  void ShowStationField(QLineEdit* edit);
-  void StationExit(QLineEdit* edit);
   void ListChanged(QComboBox* list);
   void Edited();
 
   std::unique_ptr<ClimateSheet> sheet_;
-  QLineEdit* country_ = nullptr;
-  QLineEdit* station_ = nullptr;
-  QLineEdit* altitude_ = nullptr;
-  QLineEdit* latitude_ = nullptr;
-  QLineEdit* longitude_ = nullptr;
-  QLineEdit* year_ = nullptr;
+  StationFields* fields_ = nullptr;
   QComboBox* latList_ = nullptr;
   QComboBox* longList_ = nullptr;
   SheetTable* sheetTable_ = nullptr;
