@@ -107,16 +107,16 @@ class FrameTest : public MainWindowFixture {
 
     OpenMonthly();
     const std::string climate = ws_->session.File(DataKind::Climate);
-    const std::string measured = home_->File("measured.PMM");
-    WriteText(measured, "not even read");
+    const std::string monthlyRain = home_->File("river.CRM");
+    WriteText(monthlyRain, "not even read");
     ui_->shown.clear();
-    ui_->dialogAnswers.push_back(measured);
+    ui_->dialogAnswers.push_back(monthlyRain);
     main_->OpenCommand();
     QVERIFY(Climate());
     QCOMPARE(ws_->session.File(DataKind::Climate), climate);
     QCOMPARE(Cell(Climate(), 2, kTMin), std::string("14.2"));
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for measured.PMM; not opened"}));
+             Strings({"This version of the program has no window for river.CRM; not opened"}));
     QVERIFY(main_->Recent(RecentKind::Climate).Entries().empty());
   }
 
@@ -328,14 +328,17 @@ class FrameTest : public MainWindowFixture {
     QCOMPARE(main_->Recent(RecentKind::Climate).Entries(), std::vector<std::string>{path});
   }
 
-  // New climate data of a kind without a window say so instead of doing nothing.
-  void measuredKindsSayTheirWindowIsMissing() {
-    ws_->options.newetotype = 6;
-    main_->ClimateButtonCommand();
+  // New data of a kind whose window does not exist yet say so instead of doing nothing; the
+  // measured-ETo kinds open their windows.
+  void newDataOpenTheirWindowOrSaySo() {
+    main_->Action("FileNewRain3")->trigger();
     QCOMPARE(main_->ChildCount(), 0);
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for Monthly measured ETo; "
-                      "not opened"}));
+             Strings({"This version of the program has no window for Monthly Rain; not opened"}));
+    ws_->options.newetotype = 6;
+    main_->ClimateButtonCommand();
+    QVERIFY(main_->Window(WindowSlot::MonthMETo));
+    QVERIFY(main_->ModuleButtonDown(ModuleButton::Climate));
   }
 
   // The frame resizes like any window; the status fields share its width.
@@ -381,7 +384,7 @@ class FrameTest : public MainWindowFixture {
     for (int kind = 1; kind <= 6; ++kind) {
       const WindowRow& row = RowOf(ClimateSlot(EtoKindOf(kind)));
       QCOMPARE(row.variant, kind);
-      QCOMPARE(row.create != nullptr, kind <= 3);
+      QVERIFY(row.create);
     }
     QVERIFY(SameFamily(WindowSlot::MonthEToPM, WindowSlot::DayMETo));
     QVERIFY(!SameFamily(WindowSlot::MonthEToPM, WindowSlot::MonthRain));

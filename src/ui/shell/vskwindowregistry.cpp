@@ -1,5 +1,6 @@
 #include "ui/shell/vskwindowregistry.h"
 
+#include "ui/windows/climate/vskmeasuredeto.h"
 #include "ui/windows/climate/vskpmclimate.h"
 
 namespace vsk {
@@ -35,13 +36,13 @@ const WindowRow kRows[] = {
      kClimateOffers, &Create<TDayEToPMForm>},
     {MonthMETo, "TMonthMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
      NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::MonthMeasured), Msg::GuiKindMonthMeas,
-     kRainOffers, nullptr},
+     kRainOffers, &Create<TMonthMEToForm>},
     {DecMETo, "TDecMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
      NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DecadeMeasured), Msg::GuiKindDecMeas,
-     kRainOffers, nullptr},
+     kRainOffers, &Create<TDecMEToForm>},
     {DayMETo, "TDayMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
      NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DayMeasured), Msg::GuiKindDayMeas,
-     kRainOffers, nullptr},
+     kRainOffers, &Create<TDayMEToForm>},
     {MonthRain, "TMonthRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
      NewMenuKind::Rain, RecentKind::Rain, 3, Msg::GuiNewMonthlyRain, kRainOffers, nullptr},
     {DecRain, "TDecRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,

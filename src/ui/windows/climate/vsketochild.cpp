@@ -15,11 +15,17 @@ namespace vsk {
 namespace {
 
 Msg SaveFilterOf(int etoKind) {
-  switch (etoKind) {
-    case kClimateDayWindow:
+  switch (EtoKindOf(etoKind)) {
+    case EtoKind::DayPM:
       return Msg::GuiSaveFilterDayPM;
-    case kClimateDecadeWindow:
+    case EtoKind::DecadePM:
       return Msg::GuiSaveFilterDecPM;
+    case EtoKind::DayMeasured:
+      return Msg::GuiSaveFilterDayMeas;
+    case EtoKind::DecadeMeasured:
+      return Msg::GuiSaveFilterDecMeas;
+    case EtoKind::MonthMeasured:
+      return Msg::GuiSaveFilterMonthMeas;
     default:
       return Msg::GuiSaveFilterMonthPM;
   }

@@ -1,0 +1,80 @@
+#include "ui/windows/climate/vskmeasuredeto.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/vskworkspace.h"
+#include "ui/base/vskqtext.h"
+#include "ui/base/vsktablemodel.h"
+#include "ui/base/vsktablewindow.h"
+#include "ui/shell/vskmain.h"
+
+namespace vsk {
+
+TMEToForm::TMEToForm(TMainForm& main, WindowSlot slot, vsk::EtoKind kind)
+    : TEtoDataForm(main, slot, EtoKindCode(kind)),
+      sheet_(std::make_unique<MeasuredEtoSheet>(ws_, kind)),
+      fields_(new StationFields(ws_, this)) {
+  auto* body = new QWidget;
+  auto* outer = new QVBoxLayout(body);
+  outer->setContentsMargins(6, 6, 6, 6);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(6);
+  grid->addWidget(new QLabel(QText(ws_, Msg::OutStation), body), 0, 0);
+  grid->addWidget(fields_->Make(StationFields::Station, body), 0, 1);
+  if (kind == EtoKind::DayMeasured) {
+    grid->addWidget(new QLabel(QText(ws_, Msg::OutYear), body), 0, 2);
+    grid->addWidget(fields_->Make(StationFields::Year, body), 0, 3);
+  }
+  grid->setColumnStretch(4, 1);
+  outer->addLayout(grid);
+  sheetTable_ = new SheetTable(ws_, *sheet_, body);
+  sheetTable_->Table()->setObjectName(QStringLiteral("METoGrid"));
+  connect(sheetTable_, &SheetTable::dataEdited, this, [this] { Edited(); });
+  connect(sheetTable_, &SheetTable::currentCellChanged, this, [this] { main_.CommandsChanged(); });
+  connect(sheetTable_->Table(), &QTableView::doubleClicked, this,
+          [this] { RestoreDesignSizeAndCentre(); });
+  outer->addWidget(sheetTable_, 1);
+  setWidget(body);
+  connect(fields_, &StationFields::typed, this, [this] { main_.CommandsChanged(); });
+  connect(fields_, &StationFields::stored, this, [this] { Edited(); });
+  Refresh();
+  sheetTable_->setMinimumSize(sheetTable_->TableSize());
+}
+
+void TMEToForm::Refresh() {
+  fields_->Show();
+  sheetTable_->Show();
+  setWindowTitle(CaptionText());
+}
+
+void TMEToForm::Commit() {
+  if (sheetTable_->Editing())
+    sheetTable_->Commit();
+  else
+    fields_->CommitFocused(focusWidget());
+}
+
+void TMEToForm::Edited() {
+  setWindowTitle(CaptionText());
+  main_.CommandsChanged();
+}
+
+TMonthMEToForm::TMonthMEToForm(TMainForm& main)
+    : TMEToForm(main, WindowSlot::MonthMETo, EtoKind::MonthMeasured) {}
+
+TDecMEToForm::TDecMEToForm(TMainForm& main)
+    : TMEToForm(main, WindowSlot::DecMETo, EtoKind::DecadeMeasured) {}
+
+TDayMEToForm::TDayMEToForm(TMainForm& main)
+    : TMEToForm(main, WindowSlot::DayMETo, EtoKind::DayMeasured) {}
+
+void TDayMEToForm::NewData() {
+  TEtoDataForm::NewData();
+  ws_.session.EtoKind = EtoKindCode(EtoKind::DayMeasured);
+}
+
+}  // namespace vsk

@@ -1,0 +1,104 @@
+// The measured-ETo windows driven offscreen: opening each kind, typed values with their
+// ranges, the month values, new daily data, saving and opening again byte for byte.
+#include <QTableView>
+
+#include "ui/windows/climate/vskmeasuredeto.h"
+#include "uifixture.h"
+
+using namespace vsk;
+using namespace vsk::test;
+
+class MeasuredWindowTest : public MainWindowFixture {
+  Q_OBJECT
+
+  TMEToForm* Measured(WindowSlot slot) { return qobject_cast<TMEToForm*>(main_->Window(slot)); }
+  static std::string Cell(TMEToForm* w, int row, int column) {
+    return w->Sheet()->Model()->Content().Text(row, column);
+  }
+  void Type(TMEToForm* w, int row, int column, const QString& text) {
+    QTableView* table = w->Sheet()->Table();
+    const QModelIndex index = w->Sheet()->Model()->index(row, column);
+    table->setFocus();
+    table->setCurrentIndex(index);
+    table->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(w->Sheet()->CellEditor());
+    QVERIFY(editor);
+    editor->setText(text);
+    w->Commit();
+  }
+  std::string Example(const char* name) {
+    const std::string target = home_->File(name);
+    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/" + name, target);
+    return target;
+  }
+
+ private slots:
+  void init() { StartProgram(); }
+  void cleanup() { EndProgram(); }
+
+  void monthlyFileOpensEditsAndSavesAgain() {
+    const std::string path = Example("ZONE12.PMM");
+    main_->OpenCommandLineFile(path);
+    TMEToForm* w = Measured(WindowSlot::MonthMETo);
+    QVERIFY(w);
+    QVERIFY(w->windowTitle().startsWith(QStringLiteral("Monthly measured ETo - ")));
+    QCOMPARE(w->StationField()->text(), QStringLiteral("ETo zone 12"));
+    QVERIFY(!main_->EstimateShown());
+    // Saved unchanged: the same bytes.
+    const std::string original = ReadText(path);
+    ui_->dialogAnswers = {home_->File("copy")};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    QCOMPARE(ReadText(home_->File("copy.PMM")), original);
+    Type(w, 2, 1, "0.05");
+    QCOMPARE(ui_->TextsOf("message"), Strings({"Value out of range"}));
+    QCOMPARE(Cell(w, 2, 1), std::string());
+    Type(w, 2, 1, "4.25");
+    QCOMPARE(ws_->climate.MonthETo[1], 4.25);
+    QCOMPARE(Cell(w, 2, 1), std::string("4.3"));
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
+    QVERIFY(main_->Action("SaveItem")->isEnabled());
+    main_->SaveCommandRun(SaveCommand::Save);
+    main_->CloseAllWindows();
+    main_->OpenCommandLineFile(home_->File("copy.PMM"));
+    QCOMPARE(Measured(WindowSlot::MonthMETo)->Sheet()->Model()->Content().Text(2, 1),
+             std::string("4.3"));
+    QCOMPARE(ws_->climate.MonthETo[1], 4.25);
+  }
+
+  // Opening a measured file while its window is open brings that window forward.
+  void openingAgainKeepsTheWindow() {
+    const std::string path = Example("ZONE12.PMM");
+    main_->OpenCommandLineFile(path);
+    TMEToForm* w = Measured(WindowSlot::MonthMETo);
+    ui_->dialogAnswers = {path};
+    main_->OpenCommand();
+    QCOMPARE(Measured(WindowSlot::MonthMETo), w);
+    QCOMPARE(main_->ChildCount(), 1);
+  }
+
+  void decadeAndDailyWindowsDeriveTheMonth() {
+    main_->ClimateButtonCommand();  // monthly Penman-Monteith by the settings
+    main_->NewClimateKind(EtoKind::DecadeMeasured);
+    TMEToForm* dec = Measured(WindowSlot::DecMETo);
+    QVERIFY(dec);
+    QCOMPARE(main_->ChildCount(), 1);
+    Type(dec, 3, 1, "4.0");
+    Type(dec, 3, 2, "5.0");
+    QCOMPARE(Cell(dec, 3, 4), std::string("4.5"));
+    ui_->answers = {Answer::No};  // the decade data are not saved
+    main_->NewClimateKind(EtoKind::DayMeasured);
+    QCOMPARE(ui_->TextsOf("ask"), Strings({"Save changes to current climate/ETo data ?"}));
+    TMEToForm* day = Measured(WindowSlot::DayMETo);
+    QVERIFY(day);
+    QCOMPARE(ws_->session.Eto(), EtoKind::DayMeasured);
+    QVERIFY(day->YearField());
+    Type(day, 3, 1, "2");
+    Type(day, 3, 28, "4");
+    QCOMPARE(Cell(day, 3, 32), std::string("3.0"));
+    QVERIFY(!day->Sheet()->Model()->Content().At(3, 29).editable);
+  }
+};
+
+VESKARO_QTEST_MAIN(MeasuredWindowTest)
+
+#include "test_measuredwindows.moc"
