@@ -176,20 +176,26 @@ void ContentTableView::FitColumns() {
 }
 
 void ContentTableView::ShareWidth() {
-  int needed = 0, shown = 0;
-  for (size_t c = 0; c < fitted_.size(); ++c)
-    if (!isColumnHidden(static_cast<int>(c))) {
-      needed += fitted_[c];
-      ++shown;
-    }
-  if (shown == 0) return;
+  // The spare width goes to the value columns; the label columns keep what they need.
+  auto* m = qobject_cast<TableContentModel*>(model());
+  const int labels = m ? m->Content().labelColumns : 0;
+  int needed = 0, sharing = 0;
+  for (size_t c = 0; c < fitted_.size(); ++c) {
+    if (isColumnHidden(static_cast<int>(c))) continue;
+    needed += fitted_[c];
+    if (static_cast<int>(c) >= labels) ++sharing;
+  }
+  if (sharing == 0) return;
   const int spare = std::max(0, viewport()->width() - needed);
   int given = 0, k = 0;
   for (size_t c = 0; c < fitted_.size(); ++c) {
     if (isColumnHidden(static_cast<int>(c))) continue;
-    ++k;
-    const int share = spare * k / shown - given;  // the remainder spread over the columns
-    given += share;
+    int share = 0;
+    if (static_cast<int>(c) >= labels) {
+      ++k;
+      share = spare * k / sharing - given;  // the remainder spread over the columns
+      given += share;
+    }
     setColumnWidth(static_cast<int>(c), fitted_[c] + share);
   }
 }

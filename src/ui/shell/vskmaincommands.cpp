@@ -50,6 +50,11 @@ WindowSlot SlotOfFile(const std::string& path, bool cropIsDry) {
 void TMainForm::AddChild(Tvskchildform* window) {
   mdi_->addSubWindow(window);
   window->adjustSize();
+  // Wide enough for its caption (kind and file), as far as the frame allows.
+  const int captionWidth = window->fontMetrics().horizontalAdvance(window->windowTitle()) + 120;
+  const int widest = std::max(window->width(), mdi_->viewport()->width() - 20);
+  if (window->width() < captionWidth)
+    window->resize(std::min(captionWidth, widest), window->height());
   window->DesignWidth = window->width();
   window->DesignHeight = window->height();
   window->Centre();
