@@ -97,26 +97,26 @@ class FrameTest : public MainWindowFixture {
   // the user is told: on the command line and through File > Open (the climate window stays
   // as it was).
   void filesWithoutAWindowAreNamedAndLeftAlone() {
-    const std::string rain = home_->File("river.CRC");
-    std::filesystem::copy_file(std::string(VESKARO_TEST_DATA) + "/rain/riverbend.crc", rain);
-    main_->OpenCommandLineFile(rain);
+    const std::string soil = home_->File("loam.SOI");
+    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/LOAM.SOI", soil);
+    main_->OpenCommandLineFile(soil);
     QCOMPARE(main_->ChildCount(), 0);
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for river.CRC; not opened"}));
-    QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsNone));
+             Strings({"This version of the program has no window for loam.SOI; not opened"}));
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Soil)), int(dsNone));
 
     OpenMonthly();
     const std::string climate = ws_->session.File(DataKind::Climate);
-    const std::string monthlyRain = home_->File("river.CRM");
-    WriteText(monthlyRain, "not even read");
+    const std::string crop = home_->File("maize.CRO");
+    WriteText(crop, "not even read");
     ui_->shown.clear();
-    ui_->dialogAnswers.push_back(monthlyRain);
+    ui_->dialogAnswers.push_back(crop);
     main_->OpenCommand();
     QVERIFY(Climate());
     QCOMPARE(ws_->session.File(DataKind::Climate), climate);
     QCOMPARE(Cell(Climate(), 2, kTMin), std::string("14.2"));
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for river.CRM; not opened"}));
+             Strings({"This version of the program has no window for maize.CRO; not opened"}));
     QVERIFY(main_->Recent(RecentKind::Climate).Entries().empty());
   }
 
@@ -135,9 +135,9 @@ class FrameTest : public MainWindowFixture {
     main_->OpenCommandLineFile(session);
     QVERIFY(Climate());
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for NAIROBI.CRM, LOAM.SOI, "
-                      "MAIZE.CRO; the session keeps these files and names them when it is "
-                      "saved"}));
+             Strings({"This version of the program has no window for LOAM.SOI, MAIZE.CRO; the "
+                      "session keeps these files and names them when it is saved"}));
+    QVERIFY(main_->Window(WindowSlot::MonthRain));
     const std::string copy = home_->File("copy.ses");
     ui_->dialogAnswers = {copy};
     main_->SaveSessionCommand(true);
@@ -331,10 +331,10 @@ class FrameTest : public MainWindowFixture {
   // New data of a kind whose window does not exist yet say so instead of doing nothing; the
   // measured-ETo kinds open their windows.
   void newDataOpenTheirWindowOrSaySo() {
-    main_->Action("FileNewRain3")->trigger();
+    main_->Action("FileNewSoil")->trigger();
     QCOMPARE(main_->ChildCount(), 0);
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for Monthly Rain; not opened"}));
+             Strings({"This version of the program has no window for Soil; not opened"}));
     ws_->options.newetotype = 6;
     main_->ClimateButtonCommand();
     QVERIFY(main_->Window(WindowSlot::MonthMETo));

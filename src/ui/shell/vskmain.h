@@ -101,6 +101,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   void EstimateCommand();
   void ClimateButtonCommand();
   void NewClimateKind(EtoKind kind);
+  // The Rain button, and the New-menu items of the rain kinds (1 daily, 2 decade, 3 monthly).
+  void RainButtonCommand();
+  void NewRainKind(int kind);
   void SaveDefaultCommand();
   void LoadDefaultCommand();
   void CentreWindowCommand();

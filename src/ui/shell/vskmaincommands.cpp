@@ -356,6 +356,20 @@ void TMainForm::NewClimateKind(EtoKind kind) {
   if (Tvskchildform* now = ActiveChild()) now->Refresh();
 }
 
+void TMainForm::RainButtonCommand() {
+  OpenRainWindow(ws_.session.RainKind);
+}
+
+void TMainForm::NewRainKind(int kind) {
+  auto* w = ActiveDataForm();
+  if (!w || RowOf(w->Slot()).kind != DataKind::Rain || !w->SaveQuestion()) return;
+  w->NewData();
+  ws_.options.newraintype = static_cast<byte>(kind);
+  ws_.session.RainKind = static_cast<byte>(kind);
+  if (Tvskchildform* now = OpenFamilyWindow(RainSlot(kind), true)) now->Refresh();
+  UpdateCommands();
+}
+
 void TMainForm::ClimateButtonCommand() {
   bool reload = false;
   if (ws_.session.Eto() == EtoKind::None) {

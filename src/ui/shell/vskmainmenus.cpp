@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskgraphchild.h"
@@ -170,7 +171,7 @@ void TMainForm::BuildNewMenus(QMenu* fileNew) {
     connect(AddAction(popup, ("NewClimate" + code).c_str(), item.name), &QAction::triggered, this,
             [this, kind] { NewClimateKind(kind); });
   }
-  // The rain, crop, soil and pattern windows: their items tell that the window is missing.
+  // The crop, soil and pattern windows: their items tell that the window is missing.
   auto missing = [this](QMenu* menu, const char* name, Msg text, WindowSlot slot) {
     connect(AddAction(menu, name, text), &QAction::triggered, this, [this, slot] {
       ws_.ui.information(
@@ -178,9 +179,23 @@ void TMainForm::BuildNewMenus(QMenu* fileNew) {
     });
   };
   QMenu* rain = fileNew->addMenu(QText(ws_, Msg::GuiNewRain));
-  missing(rain, "FileNewRain3", Msg::GuiRainMonthly, WindowSlot::MonthRain);
-  missing(rain, "FileNewRain2", Msg::GuiRainDecade, WindowSlot::DecRain);
-  missing(rain, "FileNewRain1", Msg::GuiRainDaily, WindowSlot::DayRain);
+  auto* rainPopup = new QMenu(this);
+  rainPopup->setObjectName(QStringLiteral("RainNewMenu"));
+  newMenus_[static_cast<size_t>(NewMenuKind::Rain)] = rainPopup;
+  for (const auto& [kind, fileText, popupText] :
+       {std::tuple{3, Msg::GuiRainMonthly, Msg::GuiNewMonthlyRain},
+        std::tuple{2, Msg::GuiRainDecade, Msg::GuiNewDecadeRain},
+        std::tuple{1, Msg::GuiRainDaily, Msg::GuiNewDailyRain}}) {
+    const int k = kind;
+    const std::string code = std::to_string(k);
+    connect(AddAction(rain, ("FileNewRain" + code).c_str(), fileText), &QAction::triggered, this,
+            [this, k] {
+              RainButtonCommand();
+              NewRainKind(k);
+            });
+    connect(AddAction(rainPopup, ("NewRain" + code).c_str(), popupText), &QAction::triggered, this,
+            [this, k] { NewRainKind(k); });
+  }
   QMenu* crop = fileNew->addMenu(QText(ws_, Msg::GuiNewCrop));
   missing(crop, "FileNewDryCrop", Msg::GuiDryCrop, WindowSlot::Crop);
   missing(crop, "FileNewRice", Msg::GuiRice, WindowSlot::Rice);
@@ -344,12 +359,23 @@ void TMainForm::BuildModulePanel() {
     b->setCheckable(true);
     moduleButtons_[i] = b;
   }
-  connect(moduleButtons_[0], &QToolButton::clicked, this, [this] {
-    moduleButtons_[0]->setChecked(moduleDown_[0]);
-    ClimateButtonCommand();
-  });
-  // Rain, crop, soil, CWR, schedule, pattern and scheme windows come with later work.
-  for (size_t i = 1; i < 8; ++i) moduleButtons_[i]->setEnabled(false);
+  // A button acts like its command; the frame presses it while its window is active.
+  auto command = [this](ModuleButton button, auto handler) {
+    QToolButton* b = moduleButtons_[static_cast<size_t>(button)];
+    connect(b, &QToolButton::clicked, this, [this, b, button, handler] {
+      b->setChecked(ModuleButtonDown(button));
+      handler();
+    });
+  };
+  command(ModuleButton::Climate, [this] { ClimateButtonCommand(); });
+  command(ModuleButton::Rain, [this] { RainButtonCommand(); });
+  // A button whose windows are not built yet stays off.
+  for (size_t i = 0; i < 8; ++i) {
+    bool built = false;
+    for (const WindowRow& row : WindowRows())
+      built |= static_cast<size_t>(row.button) == i && row.create != nullptr;
+    moduleButtons_[i]->setEnabled(built);
+  }
 }
 
 void TMainForm::LayoutPanels() {

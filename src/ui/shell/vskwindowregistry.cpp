@@ -2,6 +2,7 @@
 
 #include "ui/windows/climate/vskmeasuredeto.h"
 #include "ui/windows/climate/vskpmclimate.h"
+#include "ui/windows/rain/vskrainwindows.h"
 
 namespace vsk {
 
@@ -44,11 +45,14 @@ const WindowRow kRows[] = {
      NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DayMeasured), Msg::GuiKindDayMeas,
      kRainOffers, &Create<TDayMEToForm>},
     {MonthRain, "TMonthRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
-     NewMenuKind::Rain, RecentKind::Rain, 3, Msg::GuiNewMonthlyRain, kRainOffers, nullptr},
+     NewMenuKind::Rain, RecentKind::Rain, 3, Msg::GuiNewMonthlyRain, kRainOffers,
+     &Create<TMonthRainForm>},
     {DecRain, "TDecRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
-     NewMenuKind::Rain, RecentKind::Rain, 2, Msg::GuiNewDecadeRain, kRainOffers, nullptr},
+     NewMenuKind::Rain, RecentKind::Rain, 2, Msg::GuiNewDecadeRain, kRainOffers,
+     &Create<TDecRainForm>},
     {DayRain, "TDayRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
-     NewMenuKind::Rain, RecentKind::Rain, 1, Msg::GuiNewDailyRain, kRainOffers, nullptr},
+     NewMenuKind::Rain, RecentKind::Rain, 1, Msg::GuiNewDailyRain, kRainOffers,
+     &Create<TDayRainForm>},
     {Crop, "TCropForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,
      NewMenuKind::Crop, RecentKind::Crop, 1, Msg::GuiDryCrop, kInputOffers, nullptr},
     {Rice, "TRiceForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,

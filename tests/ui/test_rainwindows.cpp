@@ -1,0 +1,132 @@
+// The rain windows driven offscreen: each kind opened from a file, typed rain with the
+// effective rain recomputed at once, the New menu, the station and year fields, saving under
+// the right extension and opening again byte for byte.
+#include <QTableView>
+#include <QToolButton>
+
+#include "ui/windows/rain/vskrainwindows.h"
+#include "uifixture.h"
+
+using namespace vsk;
+using namespace vsk::test;
+
+class RainWindowTest : public MainWindowFixture {
+  Q_OBJECT
+
+  TRainDataForm* Rain(WindowSlot slot) { return qobject_cast<TRainDataForm*>(main_->Window(slot)); }
+  static std::string Cell(TRainDataForm* w, int row, int column) {
+    return w->Sheet()->Model()->Content().Text(row, column);
+  }
+  void Type(TRainDataForm* w, int row, int column, const QString& text) {
+    QTableView* table = w->Sheet()->Table();
+    const QModelIndex index = w->Sheet()->Model()->index(row, column);
+    table->setFocus();
+    table->setCurrentIndex(index);
+    table->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(w->Sheet()->CellEditor());
+    QVERIFY(editor);
+    editor->setText(text);
+    w->Commit();
+  }
+  std::string Example(const char* name) {
+    const std::string target = home_->File(name);
+    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/" + name, target);
+    return target;
+  }
+
+ private slots:
+  void init() { StartProgram(); }
+  void cleanup() { EndProgram(); }
+
+  void eachKindOpensFromItsFile() {
+    for (const auto& [name, slot] : {std::pair{"NAIROBI.CRM", WindowSlot::MonthRain},
+                                     std::pair{"NAIROBI.CRC", WindowSlot::DecRain},
+                                     std::pair{"NAIROBI.CRD", WindowSlot::DayRain}}) {
+      main_->OpenCommandLineFile(Example(name));
+      TRainDataForm* w = Rain(slot);
+      QVERIFY2(w, name);
+      QCOMPARE(main_->ChildCount(), 1);
+      QVERIFY(w->windowTitle().endsWith(QString::fromStdString(home_->File(name))));
+      QVERIFY(!w->MethodField()->text().isEmpty());
+      QVERIFY(main_->ModuleButtonDown(ModuleButton::Rain));
+      QCOMPARE(w->YearField() != nullptr, slot == WindowSlot::DayRain);
+    }
+  }
+
+  void typedRainIsCheckedAndRecomputed() {
+    main_->OpenCommandLineFile(Example("NAIROBI.CRM"));
+    TRainDataForm* w = Rain(WindowSlot::MonthRain);
+    ws_->options.ermethod = 2;
+    w->Refresh();
+    Type(w, 2, 1, "100");
+    QCOMPARE(Cell(w, 2, 2), std::string("56.0"));
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsChanged));
+    QVERIFY(main_->Action("SaveItem")->isEnabled());
+    Type(w, 3, 1, "1000");
+    QCOMPARE(ui_->TextsOf("message"), Strings({"Value out of range"}));
+    QCOMPARE(Cell(w, 3, 1), std::string());
+    // Saved under another name and opened again: the same rain.
+    ui_->dialogAnswers = {home_->File("edited.crm")};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsSaved));
+    const std::string saved = ReadText(home_->File("edited.crm"));
+    main_->CloseAllWindows();
+    main_->OpenCommandLineFile(home_->File("edited.crm"));
+    QCOMPARE(Cell(Rain(WindowSlot::MonthRain), 2, 1), std::string("100.0"));
+    ui_->dialogAnswers = {home_->File("again.crm")};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    QCOMPARE(ReadText(home_->File("again.crm")), saved);
+  }
+
+  void newMenuSwitchesTheRainKind() {
+    main_->RainButtonCommand();  // monthly by the settings
+    QVERIFY(Rain(WindowSlot::MonthRain));
+    QVERIFY(main_->ModuleButtonWidget(ModuleButton::Rain)->isEnabled());
+    main_->NewRainKind(2);
+    TRainDataForm* dec = Rain(WindowSlot::DecRain);
+    QVERIFY(dec);
+    QCOMPARE(main_->ChildCount(), 1);
+    QCOMPARE(int(ws_->session.RainKind), 2);
+    QCOMPARE(int(ws_->options.newraintype), 2);
+    Type(dec, 3, 1, "20");
+    Type(dec, 3, 3, "30");
+    QCOMPARE(Cell(dec, 3, 7), std::string("50.0"));
+    QCOMPARE(Cell(dec, 3, 8), std::string());
+    // A wrong extension asks again; none gets the window's own.
+    ui_->dialogAnswers = {home_->File("dec.crm"), home_->File("dec")};
+    main_->SaveCommandRun(SaveCommand::Save);
+    QCOMPARE(ui_->TextsOf("error"), Strings({"File extension for this file type should be .CRC"}));
+    QCOMPARE(ws_->session.File(DataKind::Rain), home_->File("dec.CRC"));
+  }
+
+  void stationAndYearFields() {
+    main_->OpenCommandLineFile(Example("NAIROBI.CRD"));
+    TRainDataForm* w = Rain(WindowSlot::DayRain);
+    QLineEdit* year = w->YearField();
+    year->setFocus();
+    year->setText(QStringLiteral("1850"));
+    year->setModified(true);
+    emit year->editingFinished();
+    QCOMPARE(ui_->TextsOf("message"), Strings({"Value out of range"}));
+    QVERIFY(year->text().isEmpty());
+    QCOMPARE(ws_->rain.RainYear, MissingInt);
+    QLineEdit* station = w->StationField();
+    station->setFocus();
+    station->setText(QStringLiteral("Ségou"));
+    station->setModified(true);
+    emit station->editingFinished();
+    QCOMPARE(ws_->rain.Data.RainStation, std::string("Ségou"));
+    // Closing with the changes asks; Cancel keeps the window.
+    ui_->answers = {Answer::Cancel};
+    QVERIFY(!main_->CloseAllWindows());
+    QVERIFY(Rain(WindowSlot::DayRain));
+    QCOMPARE(ui_->TextsOf("ask"), Strings({"Save changes to current rain data ?"}));
+    ui_->answers = {Answer::No};
+    QVERIFY(main_->CloseAllWindows());
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsNone));
+  }
+};
+
+VESKARO_QTEST_MAIN(RainWindowTest)
+
+#include "test_rainwindows.moc"
