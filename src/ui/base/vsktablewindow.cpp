@@ -153,6 +153,8 @@ QSize SheetTable::TableSize() const {
   QSize size = table_->SizeFor(sheet_.VisibleRows()) +
                QSize(table_->verticalScrollBar()->sizeHint().width(), 0);
   if (tabs_) size.rheight() += tabs_->sizeHint().height();
+  // Room for a horizontal scroll bar, so that a narrow frame hides no row.
+  if (size.width() > 900) size.rheight() += table_->horizontalScrollBar()->sizeHint().height();
   return size;
 }
 

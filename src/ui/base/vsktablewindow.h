@@ -46,8 +46,11 @@ class SheetTable : public QWidget {
   // The pop-up menu of the table (filled as it is shown).
   QMenu* PopupMenu() const { return popup_; }
 
-  // The size that shows the sheet's visible rows whole.
+  // The size that shows the sheet's visible rows whole: the size the table asks for. It
+  // shrinks below that with scroll bars when the frame has less room.
   QSize TableSize() const;
+  QSize sizeHint() const override { return TableSize(); }
+  QSize minimumSizeHint() const override { return {200, 150}; }
 
   ContentTableView* Table() const { return table_; }
   TableContentModel* Model() const { return model_; }

@@ -142,7 +142,9 @@ void TMainForm::showEvent(QShowEvent* event) {
   LayoutPanels();
   if (!firstDisplayDone_) {
     firstDisplayDone_ = true;
-    QTimer::singleShot(0, this, [this] { FirstDisplay(); });
+    // A maximised frame gets its size from the window manager a moment after it is shown;
+    // the first windows are placed in the final frame.
+    QTimer::singleShot(isMaximized() ? 250 : 0, this, [this] { FirstDisplay(); });
   }
 }
 

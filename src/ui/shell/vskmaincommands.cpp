@@ -55,6 +55,11 @@ void TMainForm::AddChild(Tvskchildform* window) {
   const int widest = std::max(window->width(), mdi_->viewport()->width() - 20);
   if (window->width() < captionWidth)
     window->resize(std::min(captionWidth, widest), window->height());
+  // Never larger than the frame's area: a wide table scrolls instead.
+  const QSize area = mdi_->viewport()->size();
+  if (window->width() > area.width() || window->height() > area.height())
+    window->resize(std::min(window->width(), area.width()),
+                   std::min(window->height(), area.height()));
   window->DesignWidth = window->width();
   window->DesignHeight = window->height();
   window->Centre();

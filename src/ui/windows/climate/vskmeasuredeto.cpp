@@ -42,7 +42,6 @@ TMEToForm::TMEToForm(TMainForm& main, WindowSlot slot, vsk::EtoKind kind)
   connect(fields_, &StationFields::typed, this, [this] { main_.CommandsChanged(); });
   connect(fields_, &StationFields::stored, this, [this] { Edited(); });
   Refresh();
-  sheetTable_->setMinimumSize(sheetTable_->TableSize());
 }
 
 void TMEToForm::Refresh() {

@@ -47,7 +47,6 @@ TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
 
   FixEstimatedWind(ws_, etoKind);
   Refresh();
-  sheetTable_->setMinimumSize(sheetTable_->TableSize());
 }
 
 QWidget* TPMClimateForm::BuildStation(QWidget* body) {

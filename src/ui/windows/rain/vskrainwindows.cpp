@@ -84,7 +84,6 @@ TRainDataForm::TRainDataForm(TMainForm& main, WindowSlot slot, int kind)
     connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
   }
   Refresh();
-  sheetTable_->setMinimumSize(sheetTable_->TableSize());
 }
 
 TRainDataForm::~TRainDataForm() {
