@@ -97,13 +97,13 @@ class FrameTest : public MainWindowFixture {
   // the user is told: on the command line and through File > Open (the climate window stays
   // as it was).
   void filesWithoutAWindowAreNamedAndLeftAlone() {
-    const std::string soil = home_->File("loam.SOI");
-    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/LOAM.SOI", soil);
-    main_->OpenCommandLineFile(soil);
+    const std::string pattern = home_->File("zone.PAT");
+    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/NAIROBI.PAT", pattern);
+    main_->OpenCommandLineFile(pattern);
     QCOMPARE(main_->ChildCount(), 0);
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for loam.SOI; not opened"}));
-    QCOMPARE(int(ws_->session.StatusOf(DataKind::Soil)), int(dsNone));
+             Strings({"This version of the program has no window for zone.PAT; not opened"}));
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsNone));
 
     OpenMonthly();
     const std::string climate = ws_->session.File(DataKind::Climate);
@@ -135,8 +135,9 @@ class FrameTest : public MainWindowFixture {
     main_->OpenCommandLineFile(session);
     QVERIFY(Climate());
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for LOAM.SOI, MAIZE.CRO; the "
-                      "session keeps these files and names them when it is saved"}));
+             Strings({"This version of the program has no window for MAIZE.CRO; the session "
+                      "keeps these files and names them when it is saved"}));
+    QVERIFY(main_->Window(WindowSlot::Soil));
     QVERIFY(main_->Window(WindowSlot::MonthRain));
     const std::string copy = home_->File("copy.ses");
     ui_->dialogAnswers = {copy};
@@ -331,10 +332,11 @@ class FrameTest : public MainWindowFixture {
   // New data of a kind whose window does not exist yet say so instead of doing nothing; the
   // measured-ETo kinds open their windows.
   void newDataOpenTheirWindowOrSaySo() {
-    main_->Action("FileNewSoil")->trigger();
+    main_->Action("FileNewPattern")->trigger();
     QCOMPARE(main_->ChildCount(), 0);
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for Soil; not opened"}));
+             Strings({"This version of the program has no window for Cropping Pattern; not "
+                      "opened"}));
     ws_->options.newetotype = 6;
     main_->ClimateButtonCommand();
     QVERIFY(main_->Window(WindowSlot::MonthMETo));

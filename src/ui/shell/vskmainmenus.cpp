@@ -199,7 +199,10 @@ void TMainForm::BuildNewMenus(QMenu* fileNew) {
   QMenu* crop = fileNew->addMenu(QText(ws_, Msg::GuiNewCrop));
   missing(crop, "FileNewDryCrop", Msg::GuiDryCrop, WindowSlot::Crop);
   missing(crop, "FileNewRice", Msg::GuiRice, WindowSlot::Rice);
-  missing(fileNew, "FileNewSoil", Msg::GuiNewSoil, WindowSlot::Soil);
+  connect(AddAction(fileNew, "FileNewSoil", Msg::GuiNewSoil), &QAction::triggered, this, [this] {
+    OpenSoilWindow();
+    NewCommand();
+  });
   missing(fileNew, "FileNewPattern", Msg::GuiNewCropPattern, WindowSlot::CropPat);
 }
 
@@ -369,6 +372,7 @@ void TMainForm::BuildModulePanel() {
   };
   command(ModuleButton::Climate, [this] { ClimateButtonCommand(); });
   command(ModuleButton::Rain, [this] { RainButtonCommand(); });
+  command(ModuleButton::Soil, [this] { OpenSoilWindow(); });
   // A button whose windows are not built yet stays off.
   for (size_t i = 0; i < 8; ++i) {
     bool built = false;

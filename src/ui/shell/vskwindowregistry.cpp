@@ -3,6 +3,7 @@
 #include "ui/windows/climate/vskmeasuredeto.h"
 #include "ui/windows/climate/vskpmclimate.h"
 #include "ui/windows/rain/vskrainwindows.h"
+#include "ui/windows/soil/vsksoil.h"
 
 namespace vsk {
 
@@ -58,7 +59,7 @@ const WindowRow kRows[] = {
     {Rice, "TRiceForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,
      NewMenuKind::Crop, RecentKind::Crop, 0, Msg::GuiRice, kInputOffers, nullptr},
     {Soil, "Tsoilform", WindowRole::Input, DataKind::Soil, true, ModuleButton::Soil,
-     NewMenuKind::None, RecentKind::Soil, 0, Msg::GuiNewSoil, kInputOffers, nullptr},
+     NewMenuKind::None, RecentKind::Soil, 0, Msg::GuiNewSoil, kInputOffers, &Create<Tsoilform>},
     {CropPat, "TCropPatForm", WindowRole::Input, DataKind::Pattern, true, ModuleButton::CropPat,
      NewMenuKind::None, RecentKind::Pattern, 0, Msg::GuiNewCropPattern, kInputOffers, nullptr},
     {Cwr,

@@ -1,0 +1,195 @@
+#include "ui/windows/soil/vsksoil.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/vskglobal.h"
+#include "core/vskworkspace.h"
+#include "crop/vskcropsoilcalc.h"
+#include "ui/base/vskentryvalidator.h"
+#include "ui/base/vskqtext.h"
+#include "ui/shell/vskmain.h"
+
+namespace vsk {
+
+TSoilDataForm::TSoilDataForm(TMainForm& main, WindowSlot slot)
+    : TDataForm(main, slot, DataKind::Soil) {}
+
+bool TSoilDataForm::ReadFile(const std::string& path) {
+  if (!OpenSoilFile(ws_, path)) return false;
+  ws_.session.Current(FolderKind::Soil) = FileFolder(path);
+  return true;
+}
+
+bool TSoilDataForm::WriteFile(const std::string& path) {
+  if (!SoilDataComplete(ws_, 1) || !WriteSoilFile(ws_, path)) return false;
+  ws_.session.WriterSucceeded(DataKind::Soil, path);
+  return true;
+}
+
+void TSoilDataForm::NewData() {
+  ResetSoil(ws_);
+}
+
+FileDialogRequest TSoilDataForm::OpenDialog() const {
+  FileDialogRequest dialog;
+  dialog.filter = std::string(ws_.text(Msg::SoilOpenFilter));
+  dialog.filterIndex = 1;
+  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Soil)];
+  dialog.mustExist = true;
+  return dialog;
+}
+
+FileDialogRequest TSoilDataForm::SaveDialog() const {
+  FileDialogRequest dialog = OpenDialog();
+  dialog.title = FormatText(ws_.text(Msg::GuiSaveTitle), {std::string(ws_.text(Msg::SoilCaption))});
+  const std::string& name = ws_.session.File(DataKind::Soil);
+  dialog.proposedName = name == kUntitled ? std::string() : FileNameOnly(name);
+  dialog.mustExist = false;
+  return dialog;
+}
+
+void TSoilDataForm::Closed() {
+  DiscardData();
+}
+
+void TSoilDataForm::DiscardData() {
+  ResetSoil(ws_);
+}
+
+Tsoilform::Tsoilform(TMainForm& main) : TSoilDataForm(main, WindowSlot::Soil) {
+  auto* body = new QWidget;
+  auto* outer = new QVBoxLayout(body);
+  outer->setContentsMargins(6, 6, 6, 6);
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(new QLabel(QText(ws_, Msg::SoilName), body));
+  QLineEdit* name = new QLineEdit(body);
+  name->setObjectName(QString::fromLatin1(SoilFieldRuleOf(SoilField::Name).control));
+  SetEntryRules(name, QStringLiteral(".*"), 20);
+  edits_[static_cast<size_t>(SoilField::Name)] = name;
+  nameRow->addWidget(name, 1);
+  outer->addLayout(nameRow);
+  outer->addWidget(BuildBox(Msg::SoilGeneralBox, false));
+  riceBox_ = BuildBox(Msg::SoilRiceBox, true);
+  riceBox_->setObjectName(QStringLiteral("AdditionalRiceBox"));
+  outer->addWidget(riceBox_);
+  outer->addStretch(1);
+  setWidget(body);
+  for (size_t i = 0; i < edits_.size(); ++i) {
+    QLineEdit* e = edits_[i];
+    if (!e || e->isReadOnly()) continue;
+    const auto field = static_cast<SoilField>(i);
+    connect(e, &QLineEdit::textEdited, this, [this] {
+      ws_.session.UserEdited(DataKind::Soil);
+      main_.CommandsChanged();
+    });
+    connect(e, &QLineEdit::editingFinished, this, [this, field] { FieldExit(field); });
+    connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+  }
+  connect(waterType_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!filling_) ws_.soil.WaterType = index + 1;
+  });
+  Refresh();
+}
+
+Tsoilform::~Tsoilform() {
+  // The fields go down after this object: their exit must not reach it any more.
+  for (QLineEdit* e : edits_)
+    if (e) e->disconnect(this);
+  if (waterType_) waterType_->disconnect(this);
+}
+
+// A box of caption, field and unit rows: the general data, or the rice data.
+QGroupBox* Tsoilform::BuildBox(Msg caption, bool rice) {
+  auto* box = new QGroupBox(QText(ws_, caption));
+  auto* grid = new QGridLayout(box);
+  int row = 0;
+  for (size_t i = 1; i < edits_.size(); ++i) {
+    const auto field = static_cast<SoilField>(i);
+    const SoilFieldRule& rule = SoilFieldRuleOf(field);
+    if (rule.rice != rice) continue;
+    auto* e = new QLineEdit(box);
+    e->setObjectName(QString::fromLatin1(rule.control));
+    e->setAlignment(Qt::AlignRight);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 8);
+    if (rule.length == 0) {
+      e->setReadOnly(true);
+      e->setFocusPolicy(Qt::NoFocus);
+    } else {
+      SetEntryRules(e, rule.integer ? QStringLiteral("[0-9\\-]*") : QStringLiteral("[0-9.\\-]*"),
+                    rule.length);
+    }
+    edits_[i] = e;
+    grid->addWidget(new QLabel(QText(ws_, rule.caption), box), row, 0);
+    grid->addWidget(e, row, 1);
+    if (field == SoilField::WaterAtPlanting) {
+      waterType_ = new QComboBox(box);
+      waterType_->setObjectName(QStringLiteral("WatertypeComboBox"));
+      for (const std::string& item : SoilWaterTypes(ws_)) waterType_->addItem(QStd(item));
+      grid->addWidget(waterType_, row, 2);
+    } else if (rule.unit != Msg::Count_) {
+      grid->addWidget(new QLabel(QText(ws_, rule.unit), box), row, 2);
+    }
+    ++row;
+  }
+  grid->setColumnStretch(3, 1);
+  return box;
+}
+
+void Tsoilform::ShowDerived() {
+  for (SoilField f : {SoilField::InitialMoisture, SoilField::PuddlePerc})
+    edits_[static_cast<size_t>(f)]->setText(QStd(SoilFieldText(ws_, f)));
+}
+
+void Tsoilform::Refresh() {
+  filling_ = true;
+  for (size_t i = 0; i < edits_.size(); ++i) {
+    SetEntryText(edits_[i], QStd(SoilFieldText(ws_, static_cast<SoilField>(i))));
+    edits_[i]->setModified(false);
+  }
+  const int type = ws_.soil.WaterType;
+  waterType_->setCurrentIndex(type >= 1 && type <= 3 ? type - 1 : 0);
+  filling_ = false;
+  // The rice data are shown only while the session crop is rice.
+  const bool rice = !ws_.session.CropIsDry;
+  if (riceBox_->isVisible() != rice || !rice) {
+    riceBox_->setVisible(rice);
+    if (widget()) widget()->adjustSize();
+    adjustSize();
+    Centre();
+  }
+  setWindowTitle(QText(ws_, Msg::SoilCaption) + QStringLiteral(" - ") +
+                 QStd(ws_.session.File(DataKind::Soil)));
+}
+
+void Tsoilform::FieldExit(SoilField field) {
+  QLineEdit* e = edits_[static_cast<size_t>(field)];
+  if (filling_ || !e->isModified()) return;
+  e->setModified(false);
+  if (SoilFieldEdited(ws_, field, e->text().toStdString())) e->clear();
+  ShowDerived();
+  setWindowTitle(QText(ws_, Msg::SoilCaption) + QStringLiteral(" - ") +
+                 QStd(ws_.session.File(DataKind::Soil)));
+  main_.CommandsChanged();
+}
+
+void Tsoilform::Commit() {
+  for (size_t i = 0; i < edits_.size(); ++i)
+    if (edits_[i] == focusWidget()) FieldExit(static_cast<SoilField>(i));
+}
+
+void Tsoilform::FormActivate() {
+  TSoilDataForm::FormActivate();
+  Refresh();
+}
+
+void Tsoilform::FormDeactivate() {
+  SoilWaterLevelCheck(ws_);
+  TSoilDataForm::FormDeactivate();
+}
+
+}  // namespace vsk

@@ -1,0 +1,89 @@
+// The soil window driven offscreen: a file opened and saved again byte for byte, fields
+// checked as they are left, the derived values, the rice box, the water-level check when the
+// window is left, an incomplete soil refused, and closing that always lets the soil go.
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "ui/windows/soil/vsksoil.h"
+#include "uifixture.h"
+
+using namespace vsk;
+using namespace vsk::test;
+
+class SoilWindowTest : public MainWindowFixture {
+  Q_OBJECT
+
+  Tsoilform* Soil() { return qobject_cast<Tsoilform*>(main_->Window(WindowSlot::Soil)); }
+  void Enter(SoilField field, const QString& text) {
+    QLineEdit* e = Soil()->Field(field);
+    e->setFocus();
+    e->setText(text);
+    e->setModified(true);
+    emit e->editingFinished();
+  }
+  std::string Example(const char* name) {
+    const std::string target = home_->File(name);
+    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/" + name, target);
+    return target;
+  }
+
+ private slots:
+  void init() { StartProgram(); }
+  void cleanup() { EndProgram(); }
+
+  void fileOpensAndSavesAgainByteForByte() {
+    const std::string path = Example("LOAM.SOI");
+    main_->OpenCommandLineFile(path);
+    QVERIFY(Soil());
+    QVERIFY(main_->ModuleButtonDown(ModuleButton::Soil));
+    QVERIFY(!Soil()->Field(SoilField::Name)->text().isEmpty());
+    QVERIFY(!Soil()->RiceBox()->isVisible());
+    ui_->dialogAnswers = {home_->File("copy")};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    QCOMPARE(ReadText(home_->File("copy.SOI")), ReadText(path));
+  }
+
+  void fieldsAreCheckedWhenLeft() {
+    main_->OpenSoilWindow();
+    QVERIFY(Soil());
+    Enter(SoilField::TotalAvail, QStringLiteral("140"));
+    Enter(SoilField::InitialDepletion, QStringLiteral("50"));
+    QCOMPARE(Soil()->Field(SoilField::InitialMoisture)->text(), QStringLiteral("70.0"));
+    Enter(SoilField::TotalAvail, QStringLiteral("25"));
+    QCOMPARE(ui_->TextsOf("message"), Strings({"Value out of range"}));
+    QVERIFY(Soil()->Field(SoilField::TotalAvail)->text().isEmpty());
+    QVERIFY(Soil()->Field(SoilField::InitialMoisture)->text().isEmpty());
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Soil)), int(dsChanged));
+    // Incomplete: nothing is written.
+    ui_->dialogAnswers = {home_->File("part.SOI")};
+    main_->SaveCommandRun(SaveCommand::Save);
+    QCOMPARE(ui_->TextsOf("error"), Strings({"Incomplete crop or soil data cannot be saved"}));
+    QVERIFY(!std::filesystem::exists(home_->File("part.SOI")));
+    // Closing asks, and lets the soil go.
+    ui_->answers = {Answer::No};
+    QVERIFY(main_->CloseAllWindows());
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Soil)), int(dsNone));
+    main_->OpenSoilWindow();
+    QCOMPARE(Soil()->Field(SoilField::TotalAvail)->text(), QString());
+    QVERIFY(Soil()->windowTitle().endsWith(QStringLiteral("untitled")));
+  }
+
+  void riceDataAndTheWaterLevelCheck() {
+    ws_->session.CropIsDry = false;
+    main_->OpenSoilWindow();
+    QVERIFY(Soil()->RiceBox()->isVisible());
+    Soil()->WaterTypeList()->setCurrentIndex(0);
+    Enter(SoilField::WaterAtPlanting, QStringLiteral("120"));
+    Enter(SoilField::MaxWaterDepth, QStringLiteral("100"));
+    Enter(SoilField::MaxInfiltration, QStringLiteral("64"));
+    QCOMPARE(Soil()->Field(SoilField::PuddlePerc)->text(), QStringLiteral("4.0"));
+    // Leaving the window lowers the water level to the maximum depth.
+    main_->ClimateButtonCommand();
+    QCOMPARE(ui_->TextsOf("error").size(), size_t(1));
+    QCOMPARE(ws_->soil.WaterAtPlanting, 100);
+  }
+};
+
+VESKARO_QTEST_MAIN(SoilWindowTest)
+
+#include "test_soilwindow.moc"
