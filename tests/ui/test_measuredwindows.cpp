@@ -13,23 +13,10 @@ class MeasuredWindowTest : public MainWindowFixture {
 
   TMEToForm* Measured(WindowSlot slot) { return qobject_cast<TMEToForm*>(main_->Window(slot)); }
   static std::string Cell(TMEToForm* w, int row, int column) {
-    return w->Sheet()->Model()->Content().Text(row, column);
+    return SheetCell(w->Sheet(), row, column);
   }
   void Type(TMEToForm* w, int row, int column, const QString& text) {
-    QTableView* table = w->Sheet()->Table();
-    const QModelIndex index = w->Sheet()->Model()->index(row, column);
-    table->setFocus();
-    table->setCurrentIndex(index);
-    table->edit(index);
-    auto* editor = qobject_cast<QLineEdit*>(w->Sheet()->CellEditor());
-    QVERIFY(editor);
-    editor->setText(text);
-    w->Commit();
-  }
-  std::string Example(const char* name) {
-    const std::string target = home_->File(name);
-    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/" + name, target);
-    return target;
+    TypeInto(w->Sheet(), row, column, text);
   }
 
  private slots:

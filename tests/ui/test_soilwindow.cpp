@@ -21,11 +21,6 @@ class SoilWindowTest : public MainWindowFixture {
     e->setModified(true);
     emit e->editingFinished();
   }
-  std::string Example(const char* name) {
-    const std::string target = home_->File(name);
-    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/" + name, target);
-    return target;
-  }
 
  private slots:
   void init() { StartProgram(); }

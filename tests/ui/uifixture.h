@@ -64,22 +64,37 @@ class MainWindowFixture : public QObject {
     home_.reset();
   }
 
+  // The text of a cell of a sheet table.
+  static std::string SheetCell(SheetTable* table, int row, int column) {
+    return table->Model()->Content().Text(row, column);
+  }
+  // Types into a cell of a sheet table through its own editor and ends the edit.
+  void TypeInto(SheetTable* table, int row, int column, const QString& text) {
+    const QModelIndex index = table->Model()->index(row, column);
+    table->Table()->setFocus();
+    table->Table()->setCurrentIndex(index);
+    table->Table()->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(table->CellEditor());
+    QVERIFY(editor);
+    editor->setText(text);
+    table->Commit();
+  }
+  // Copies an example file into the test folder.
+  std::string Example(const char* name) {
+    const std::string target = home_->File(name);
+    std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/" + name, target,
+                               std::filesystem::copy_options::overwrite_existing);
+    return target;
+  }
+
   TPMClimateForm* Climate(WindowSlot slot = WindowSlot::MonthEToPM) {
     return qobject_cast<TPMClimateForm*>(main_->Window(slot));
   }
   static std::string Cell(TPMClimateForm* w, int row, int column) {
-    return w->Model()->Content().Text(row, column);
+    return SheetCell(w->Sheet(), row, column);
   }
-  // Types into a cell through the table's own editor and ends the edit.
   void Type(TPMClimateForm* w, int row, int column, const QString& text) {
-    const QModelIndex index = w->Model()->index(row, column);
-    w->Table()->setFocus();
-    w->Table()->setCurrentIndex(index);
-    w->Table()->edit(index);
-    auto* editor = qobject_cast<QLineEdit*>(w->CellEditor());
-    QVERIFY(editor);
-    editor->setText(text);
-    w->Commit();
+    TypeInto(w->Sheet(), row, column, text);
   }
   // Copies a fixture into the test folder (saves must not touch the fixtures).
   std::string Copy(const std::string& name, const std::string& as = {}) {

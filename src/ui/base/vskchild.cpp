@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWindowStateChangeEvent>
 
+#include "ui/base/vsktablemodel.h"
+#include "ui/base/vsktablewindow.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -18,6 +20,17 @@ Tvskchildform::Tvskchildform(TMainForm& main, WindowSlot slot)
 
 Tvskchildform::~Tvskchildform() {
   main_.UnregisterWindow(this);
+}
+
+SheetTable* Tvskchildform::MakeSheetTable(Sheet& sheet, QWidget* parent, const char* tableName,
+                                          std::function<void()> edited) {
+  auto* table = new SheetTable(ws_, sheet, parent);
+  table->Table()->setObjectName(QString::fromLatin1(tableName));
+  connect(table, &SheetTable::dataEdited, this, [edited] { edited(); });
+  connect(table, &SheetTable::currentCellChanged, this, [this] { main_.CommandsChanged(); });
+  connect(table->Table(), &QTableView::doubleClicked, this,
+          [this] { RestoreDesignSizeAndCentre(); });
+  return table;
 }
 
 void Tvskchildform::FormActivate() {}

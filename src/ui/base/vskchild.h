@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <functional>
 
 namespace vsk {
 
@@ -75,6 +76,11 @@ class Tvskchildform : public QMdiSubWindow {
   int DesignHeight = 0;
 
  protected:
+  // A sheet table in the window's body: its cell moves update the frame's commands, a double
+  // click restores the design size, and `edited` runs after every change of the records.
+  SheetTable* MakeSheetTable(class Sheet& sheet, QWidget* parent, const char* tableName,
+                             std::function<void()> edited);
+
   // The close protocol: a window closes when MayClose agrees; Closed then lets it release
   // what it holds before the registry forgets it and it is destroyed.
   virtual bool MayClose() { return true; }

@@ -31,12 +31,7 @@ TMEToForm::TMEToForm(TMainForm& main, WindowSlot slot, vsk::EtoKind kind)
   }
   grid->setColumnStretch(4, 1);
   outer->addLayout(grid);
-  sheetTable_ = new SheetTable(ws_, *sheet_, body);
-  sheetTable_->Table()->setObjectName(QStringLiteral("METoGrid"));
-  connect(sheetTable_, &SheetTable::dataEdited, this, [this] { Edited(); });
-  connect(sheetTable_, &SheetTable::currentCellChanged, this, [this] { main_.CommandsChanged(); });
-  connect(sheetTable_->Table(), &QTableView::doubleClicked, this,
-          [this] { RestoreDesignSizeAndCentre(); });
+  sheetTable_ = MakeSheetTable(*sheet_, body, "METoGrid", [this] { Edited(); });
   outer->addWidget(sheetTable_, 1);
   setWidget(body);
   connect(fields_, &StationFields::typed, this, [this] { main_.CommandsChanged(); });

@@ -27,13 +27,8 @@ TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
   outer->addWidget(BuildStation(body));
-  sheetTable_ = new SheetTable(ws_, *sheet_, body);
-  sheetTable_->Table()->setObjectName(QStringLiteral("ClimateAliGrid"));
+  sheetTable_ = MakeSheetTable(*sheet_, body, "ClimateAliGrid", [this] { Edited(); });
   if (sheetTable_->Tabs()) sheetTable_->Tabs()->setObjectName(QStringLiteral("dayetopmtabcontrol"));
-  connect(sheetTable_, &SheetTable::dataEdited, this, [this] { Edited(); });
-  connect(sheetTable_, &SheetTable::currentCellChanged, this, [this] { main_.CommandsChanged(); });
-  connect(sheetTable_->Table(), &QTableView::doubleClicked, this,
-          [this] { RestoreDesignSizeAndCentre(); });
   outer->addWidget(sheetTable_, 1);
   setWidget(body);
 

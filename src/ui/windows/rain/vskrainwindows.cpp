@@ -66,12 +66,7 @@ TRainDataForm::TRainDataForm(TMainForm& main, WindowSlot slot, int kind)
   }
   grid->setColumnStretch(6, 1);
   outer->addLayout(grid);
-  sheetTable_ = new SheetTable(ws_, *sheet_, body);
-  sheetTable_->Table()->setObjectName(QStringLiteral("RainAliGrid"));
-  connect(sheetTable_, &SheetTable::dataEdited, this, [this] { Edited(); });
-  connect(sheetTable_, &SheetTable::currentCellChanged, this, [this] { main_.CommandsChanged(); });
-  connect(sheetTable_->Table(), &QTableView::doubleClicked, this,
-          [this] { RestoreDesignSizeAndCentre(); });
+  sheetTable_ = MakeSheetTable(*sheet_, body, "RainAliGrid", [this] { Edited(); });
   outer->addWidget(sheetTable_, 1);
   setWidget(body);
   for (QLineEdit* e : {station_, year_}) {
