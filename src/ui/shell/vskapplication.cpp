@@ -98,7 +98,7 @@ int RunDesktopProgram(int argc, char** argv) {
   QtUi ui;
   Workspace ws(ui);
   QApplication::setApplicationName(QText(ws, Msg::GuiAppTitle));
-  QGuiApplication::setDesktopFileName(QStringLiteral("veskaro"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.veskaro.veskaro"));
 
   std::unique_ptr<QSplashScreen> splashWindow;
   if (splash) {
