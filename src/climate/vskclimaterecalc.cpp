@@ -103,26 +103,28 @@ void RecomputeMonthSummaries(Workspace& ws) {
     for (int c = kColTMin; c <= kColRadiation; ++c) MonthFromPeriods(calc, m, c);
 }
 
-void RecomputeMeasuredMonthETo(Workspace& ws) {
+void MeasuredMonthETo(Workspace& ws, EtoKind kind, int month) {
   ClimateState& cs = ws.climate;
+  const bool daily = kind == EtoKind::DayMeasured;
+  double sum = 0;
+  int count = 0;
+  const int n = daily ? MonthLength(month) : 3;
+  for (int i = 1; i <= n; ++i) {
+    const double v = daily ? cs.DayETo[month][i] : cs.DecadeETo[month][i];
+    if (v != MissingReal) {
+      sum += v;
+      ++count;
+    }
+  }
+  // Daily values are mm/day; decade values in mm per decade add up to the month total.
+  const bool mean = daily || ws.options.etoasmmday;
+  cs.MonthETo[month] = count == 0 ? MissingReal : mean ? sum / count : sum;
+}
+
+void RecomputeMeasuredMonthETo(Workspace& ws) {
   const EtoKind kind = ws.session.Eto();
   if (kind != EtoKind::DayMeasured && kind != EtoKind::DecadeMeasured) return;
-  const bool daily = kind == EtoKind::DayMeasured;
-  for (int m = 1; m <= 12; ++m) {
-    double sum = 0;
-    int count = 0;
-    const int n = daily ? MonthLength(m) : 3;
-    for (int i = 1; i <= n; ++i) {
-      const double v = daily ? cs.DayETo[m][i] : cs.DecadeETo[m][i];
-      if (v != MissingReal) {
-        sum += v;
-        ++count;
-      }
-    }
-    // Daily values are mm/day; decade values in mm per decade add up to the month total.
-    const bool mean = daily || ws.options.etoasmmday;
-    cs.MonthETo[m] = count == 0 ? MissingReal : mean ? sum / count : sum;
-  }
+  for (int m = 1; m <= 12; ++m) MeasuredMonthETo(ws, kind, m);
 }
 
 void RecomputeAverages(Workspace& ws) {

@@ -4,6 +4,8 @@
 // of measured-ETo data and the average row.
 #pragma once
 
+#include "core/vsketokind.h"
+
 namespace vsk {
 
 struct Workspace;
@@ -20,6 +22,9 @@ void RecomputeMonthSummaries(Workspace& ws);
 // given decades (divided by their number with etoasmmday on), daily kind 4 the mean of the
 // given days of the month; MissingReal when none. Monthly kind 6: nothing.
 void RecomputeMeasuredMonthETo(Workspace& ws);
+// The month value of one month of measured ETo of `kind` (daily or decade): the mean of its
+// given days, the sum of its given decades (their mean with ETo per day); missing when none.
+void MeasuredMonthETo(Workspace& ws, EtoKind kind, int month);
 
 // Every average of the average row (ColumnAverage 1..6, which also gives ETo).
 void RecomputeAverages(Workspace& ws);

@@ -8,24 +8,6 @@ namespace vsk {
 
 namespace {
 
-// The month value of a month from its decades (a sum, or their mean with ETo per day) or its
-// days (their mean); missing when none is given.
-void DeriveMonth(Workspace& ws, EtoKind kind, int month) {
-  ClimateState& cs = ws.climate;
-  const bool daily = kind == EtoKind::DayMeasured;
-  const int n = daily ? MonthLength(month) : 3;
-  double sum = 0;
-  int count = 0;
-  for (int i = 1; i <= n; ++i) {
-    const double v = daily ? cs.DayETo[month][i] : cs.DecadeETo[month][i];
-    if (v == MissingReal) continue;
-    sum += v;
-    ++count;
-  }
-  const bool mean = daily || ws.options.etoasmmday;
-  cs.MonthETo[month] = count == 0 ? MissingReal : mean ? sum / count : sum;
-}
-
 // The ETo value a cell holds, or nullptr for a cell that takes no input.
 double* MeasuredCell(Workspace& ws, EtoKind kind, int row, int column, int& month) {
   ClimateState& cs = ws.climate;
@@ -57,7 +39,7 @@ TableContent MeasuredEtoSheet::Content(int) {
   // The daily window derives its month values whenever it shows them; the decade window
   // keeps the file's month values until a decade is edited.
   if (kind_ == EtoKind::DayMeasured)
-    for (int m = 1; m <= 12; ++m) DeriveMonth(ws_, kind_, m);
+    for (int m = 1; m <= 12; ++m) MeasuredMonthETo(ws_, kind_, m);
   RecomputeAverages(ws_);
   switch (kind_) {
     case EtoKind::MonthMeasured:
@@ -89,7 +71,7 @@ bool MeasuredEtoSheet::CellEdited(int, int row, int column, std::string_view tex
       ws_.ui.message(ws_.text(Msg::ValueOutOfRange));
   }
   *cell = value;
-  if (kind_ != EtoKind::MonthMeasured) DeriveMonth(ws_, kind_, month);
+  if (kind_ != EtoKind::MonthMeasured) MeasuredMonthETo(ws_, kind_, month);
   RecomputeAverages(ws_);
   return true;
 }

@@ -3,6 +3,8 @@
 #include "core/vskdatafile.h"
 #include "output/vskreport.h"
 
+#include <type_traits>
+
 namespace vsk {
 
 namespace {
@@ -26,7 +28,11 @@ constexpr SoilFieldRule kRules[] = {
 };
 static_assert(std::size(kRules) == static_cast<size_t>(SoilField::Count));
 
-int* IntOf(TSoilRecord& s, SoilField field) {
+// The record's field behind a form field, for reading and for storing.
+template <class Soil>
+auto* IntOf(Soil& s, SoilField field) {
+  using Int = std::conditional_t<std::is_const_v<Soil>, const int, int>;
+  Int* none = nullptr;
   switch (field) {
     case MaxInfiltration:
       return &s.MaxInfiltration;
@@ -41,14 +47,17 @@ int* IntOf(TSoilRecord& s, SoilField field) {
     case MaxWaterDepth:
       return &s.MaxWaterDepth;
     default:
-      return nullptr;
+      return none;
   }
 }
 
-double* RealOf(TSoilRecord& s, SoilField field) {
+template <class Soil>
+auto* RealOf(Soil& s, SoilField field) {
+  using Real = std::conditional_t<std::is_const_v<Soil>, const double, double>;
+  Real* none = nullptr;
   if (field == TotalAvail) return &s.TotalAvailMoisture;
   if (field == CrackDepletion) return &s.CrackDepletion;
-  return nullptr;
+  return none;
 }
 
 // The initial available soil moisture, mm/m; the maximum percolation rate after puddling,
@@ -87,7 +96,7 @@ const SoilFieldRule& SoilFieldRuleOf(SoilField field) {
 }
 
 std::string SoilFieldText(const Workspace& ws, SoilField field) {
-  TSoilRecord& s = const_cast<TSoilRecord&>(ws.soil);
+  const TSoilRecord& s = ws.soil;
   if (field == Name) return s.SoilName;
   if (field == InitialMoisture) return RealToText(1, InitialMoistureOf(s));
   if (field == PuddlePerc) return RealToText(1, PuddlePercOf(ws));

@@ -101,13 +101,16 @@ void TRainDataForm::ShowFields() {
 void TRainDataForm::Refresh() {
   ShowFields();
   sheetTable_->Show();
+  ShowCaption();
+}
+
+void TRainDataForm::ShowCaption() {
   setWindowTitle(QStd(RainKindName(ws_, kind_)) + QStringLiteral(" - ") +
                  QStd(ws_.session.File(DataKind::Rain)));
 }
 
 void TRainDataForm::Edited() {
-  setWindowTitle(QStd(RainKindName(ws_, kind_)) + QStringLiteral(" - ") +
-                 QStd(ws_.session.File(DataKind::Rain)));
+  ShowCaption();
   main_.CommandsChanged();
 }
 

@@ -45,6 +45,8 @@ class TRainDataForm : public TDataForm {
  private:
   void FieldExit(QLineEdit* edit);
   void ShowFields();
+  // The caption: the kind name, " - " and the file name.
+  void ShowCaption();
   void Edited();
 
   int kind_;

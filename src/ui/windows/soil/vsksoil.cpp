@@ -162,6 +162,10 @@ void Tsoilform::Refresh() {
     adjustSize();
     Centre();
   }
+  ShowCaption();
+}
+
+void Tsoilform::ShowCaption() {
   setWindowTitle(QText(ws_, Msg::SoilCaption) + QStringLiteral(" - ") +
                  QStd(ws_.session.File(DataKind::Soil)));
 }
@@ -172,8 +176,7 @@ void Tsoilform::FieldExit(SoilField field) {
   e->setModified(false);
   if (SoilFieldEdited(ws_, field, e->text().toStdString())) e->clear();
   ShowDerived();
-  setWindowTitle(QText(ws_, Msg::SoilCaption) + QStringLiteral(" - ") +
-                 QStd(ws_.session.File(DataKind::Soil)));
+  ShowCaption();
   main_.CommandsChanged();
 }
 

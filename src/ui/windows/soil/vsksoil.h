@@ -52,6 +52,8 @@ class Tsoilform : public TSoilDataForm {
   QGroupBox* BuildBox(Msg caption, bool rice);
   void FieldExit(SoilField field);
   void ShowDerived();
+  // The caption: "Soil", " - " and the file name.
+  void ShowCaption();
 
   std::array<QLineEdit*, static_cast<size_t>(SoilField::Count)> edits_{};
   QComboBox* waterType_ = nullptr;
