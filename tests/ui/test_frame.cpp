@@ -107,16 +107,16 @@ class FrameTest : public MainWindowFixture {
 
     OpenMonthly();
     const std::string climate = ws_->session.File(DataKind::Climate);
-    const std::string crop = home_->File("maize.CRO");
-    WriteText(crop, "not even read");
+    const std::string other = home_->File("other.PAT");
+    WriteText(other, "not even read");
     ui_->shown.clear();
-    ui_->dialogAnswers.push_back(crop);
+    ui_->dialogAnswers.push_back(other);
     main_->OpenCommand();
     QVERIFY(Climate());
     QCOMPARE(ws_->session.File(DataKind::Climate), climate);
     QCOMPARE(Cell(Climate(), 2, kTMin), std::string("14.2"));
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for maize.CRO; not opened"}));
+             Strings({"This version of the program has no window for other.PAT; not opened"}));
     QVERIFY(main_->Recent(RecentKind::Climate).Entries().empty());
   }
 
@@ -124,21 +124,26 @@ class FrameTest : public MainWindowFixture {
   // planting date: open, save as and open again give the same session.
   void sessionKeepsEveryFileItNames() {
     std::vector<std::string> files;
-    for (const char* name : {"NAIROBI.PEM", "NAIROBI.CRM", "MAIZE.CRO", "LOAM.SOI"}) {
+    for (const char* name :
+         {"NAIROBI.PEM", "NAIROBI.CRM", "MAIZE.CRO", "LOAM.SOI", "NAIROBI.PAT"}) {
       files.push_back(home_->File(name));
       std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/" + name, files.back());
     }
+    for (const char* crop : {"BEANS.CRO", "TOMATO.CRO", "POTATO.CRO", "RICE.CRO", "RICEDS.CRO"})
+      Example(crop);
     const std::string session = home_->File("maize.ses");
     WriteText(session, "[Session files]\r\nClimate/ETo file=" + files[0] +
                            "\r\nRain file=" + files[1] + "\r\nCrop file=" + files[2] +
-                           "\r\nSoil file=" + files[3] + "\r\nPlanting date=15/03/1994\r\n");
+                           "\r\nSoil file=" + files[3] + "\r\nCropping pattern file=" + files[4] +
+                           "\r\nPlanting date=15/03/1994\r\n");
     main_->OpenCommandLineFile(session);
     QVERIFY(Climate());
     QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for MAIZE.CRO; the session "
+             Strings({"This version of the program has no window for NAIROBI.PAT; the session "
                       "keeps these files and names them when it is saved"}));
     QVERIFY(main_->Window(WindowSlot::Soil));
     QVERIFY(main_->Window(WindowSlot::MonthRain));
+    QVERIFY(main_->Window(WindowSlot::Crop));
     const std::string copy = home_->File("copy.ses");
     ui_->dialogAnswers = {copy};
     main_->SaveSessionCommand(true);
@@ -158,10 +163,12 @@ class FrameTest : public MainWindowFixture {
     main_->OpenCommandLineFile(copy);
     QVERIFY(ui_->TextsOf("ask").empty());
     QCOMPARE(ws_->session.File(DataKind::Crop), files[2]);
+    QCOMPARE(ws_->session.File(DataKind::Pattern), files[4]);
     QCOMPARE(FormatDayMonth(ws_->session.PlantingDate), std::string("15/03"));
     // Closing the session lets the files without a window go too.
     main_->CloseSessionCommand();
-    for (DataKind kind : {DataKind::Climate, DataKind::Rain, DataKind::Crop, DataKind::Soil})
+    for (DataKind kind :
+         {DataKind::Climate, DataKind::Rain, DataKind::Crop, DataKind::Soil, DataKind::Pattern})
       QCOMPARE(int(ws_->session.StatusOf(kind)), int(dsNone));
   }
 

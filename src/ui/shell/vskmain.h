@@ -104,6 +104,8 @@ class TMainForm : public QMainWindow, public SessionHost {
   // The Rain button, and the New-menu items of the rain kinds (1 daily, 2 decade, 3 monthly).
   void RainButtonCommand();
   void NewRainKind(int kind);
+  // New data of a dry crop or rice in the crop window of that kind.
+  void NewCropKind(bool dry);
   void SaveDefaultCommand();
   void LoadDefaultCommand();
   void CentreWindowCommand();

@@ -375,6 +375,16 @@ void TMainForm::NewRainKind(int kind) {
   UpdateCommands();
 }
 
+void TMainForm::NewCropKind(bool dry) {
+  auto* w = ActiveDataForm();
+  if (!w || RowOf(w->Slot()).kind != DataKind::Crop || !w->SaveQuestion()) return;
+  w->NewData();
+  ws_.options.newcropnotrice = dry;
+  ws_.session.CropIsDry = dry;
+  if (Tvskchildform* now = OpenFamilyWindow(CropSlot(dry), true)) now->Refresh();
+  UpdateCommands();
+}
+
 void TMainForm::ClimateButtonCommand() {
   bool reload = false;
   if (ws_.session.Eto() == EtoKind::None) {

@@ -171,7 +171,7 @@ void TMainForm::BuildNewMenus(QMenu* fileNew) {
     connect(AddAction(popup, ("NewClimate" + code).c_str(), item.name), &QAction::triggered, this,
             [this, kind] { NewClimateKind(kind); });
   }
-  // The crop, soil and pattern windows: their items tell that the window is missing.
+  // The pattern window: its item tells that the window is missing.
   auto missing = [this](QMenu* menu, const char* name, Msg text, WindowSlot slot) {
     connect(AddAction(menu, name, text), &QAction::triggered, this, [this, slot] {
       ws_.ui.information(
@@ -197,8 +197,20 @@ void TMainForm::BuildNewMenus(QMenu* fileNew) {
             [this, k] { NewRainKind(k); });
   }
   QMenu* crop = fileNew->addMenu(QText(ws_, Msg::GuiNewCrop));
-  missing(crop, "FileNewDryCrop", Msg::GuiDryCrop, WindowSlot::Crop);
-  missing(crop, "FileNewRice", Msg::GuiRice, WindowSlot::Rice);
+  auto* cropPopup = new QMenu(this);
+  cropPopup->setObjectName(QStringLiteral("CropNewMenu"));
+  newMenus_[static_cast<size_t>(NewMenuKind::Crop)] = cropPopup;
+  for (const auto& [dry, name, text] :
+       {std::tuple{true, "DryCrop", Msg::GuiDryCrop}, std::tuple{false, "Rice", Msg::GuiRice}}) {
+    const bool d = dry;
+    connect(AddAction(crop, (std::string("FileNew") + name).c_str(), text), &QAction::triggered,
+            this, [this, d] {
+              OpenCropWindow(ws_.session.CropIsDry);
+              NewCropKind(d);
+            });
+    connect(AddAction(cropPopup, (std::string("New") + name).c_str(), text), &QAction::triggered,
+            this, [this, d] { NewCropKind(d); });
+  }
   connect(AddAction(fileNew, "FileNewSoil", Msg::GuiNewSoil), &QAction::triggered, this, [this] {
     OpenSoilWindow();
     NewCommand();
@@ -372,6 +384,7 @@ void TMainForm::BuildModulePanel() {
   };
   command(ModuleButton::Climate, [this] { ClimateButtonCommand(); });
   command(ModuleButton::Rain, [this] { RainButtonCommand(); });
+  command(ModuleButton::Crop, [this] { OpenCropWindow(ws_.session.CropIsDry); });
   command(ModuleButton::Soil, [this] { OpenSoilWindow(); });
   // A button whose windows are not built yet stays off.
   for (size_t i = 0; i < 8; ++i) {

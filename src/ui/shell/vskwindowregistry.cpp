@@ -2,6 +2,8 @@
 
 #include "ui/windows/climate/vskmeasuredeto.h"
 #include "ui/windows/climate/vskpmclimate.h"
+#include "ui/windows/crop/vskcrop.h"
+#include "ui/windows/crop/vskrice.h"
 #include "ui/windows/rain/vskrainwindows.h"
 #include "ui/windows/soil/vsksoil.h"
 
@@ -55,9 +57,9 @@ const WindowRow kRows[] = {
      NewMenuKind::Rain, RecentKind::Rain, 1, Msg::GuiNewDailyRain, kRainOffers,
      &Create<TDayRainForm>},
     {Crop, "TCropForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,
-     NewMenuKind::Crop, RecentKind::Crop, 1, Msg::GuiDryCrop, kInputOffers, nullptr},
+     NewMenuKind::Crop, RecentKind::Crop, 1, Msg::GuiDryCrop, kInputOffers, &Create<TCropForm>},
     {Rice, "TRiceForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,
-     NewMenuKind::Crop, RecentKind::Crop, 0, Msg::GuiRice, kInputOffers, nullptr},
+     NewMenuKind::Crop, RecentKind::Crop, 0, Msg::GuiRice, kInputOffers, &Create<TRiceForm>},
     {Soil, "Tsoilform", WindowRole::Input, DataKind::Soil, true, ModuleButton::Soil,
      NewMenuKind::None, RecentKind::Soil, 0, Msg::GuiNewSoil, kInputOffers, &Create<Tsoilform>},
     {CropPat, "TCropPatForm", WindowRole::Input, DataKind::Pattern, true, ModuleButton::CropPat,

@@ -1,0 +1,227 @@
+#include "ui/windows/crop/vskcropchild.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "core/vskglobal.h"
+#include "core/vskworkspace.h"
+#include "crop/vskcropsoilcalc.h"
+#include "ui/base/vskentryvalidator.h"
+#include "ui/base/vskqtext.h"
+#include "ui/shell/vskmain.h"
+
+namespace vsk {
+
+namespace {
+
+QColor InkColour(CropInk ink) {
+  switch (ink) {
+    case CropInk::Teal:
+      return QColor(0, 128, 128);
+    case CropInk::Blue:
+      return QColor(0, 0, 255);
+    case CropInk::Maroon:
+      return QColor(128, 0, 0);
+    case CropInk::Black:
+      break;
+  }
+  return QColor(0, 0, 0);
+}
+
+}  // namespace
+
+void CropCanvas::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!paintCurves) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  paintCurves(painter);
+}
+
+TCropDataForm::TCropDataForm(TMainForm& main, WindowSlot slot, bool dry)
+    : TDataForm(main, slot, DataKind::Crop), dry_(dry) {
+  if (ws_.session.PlantingDate == 0) ws_.session.PlantingDate = ws_.DefaultDate;
+}
+
+TCropDataForm::~TCropDataForm() {
+  // The fields go down after this object: their exit must not reach it any more.
+  for (QLineEdit* e : edits_)
+    if (e) e->disconnect(this);
+}
+
+bool TCropDataForm::ReadFile(const std::string& path) {
+  if (!OpenCropFile(ws_, path)) return false;
+  ws_.session.Current(FolderKind::Crop) = FileFolder(path);
+  return true;
+}
+
+bool TCropDataForm::WriteFile(const std::string& path) {
+  if (!CropDataComplete(ws_, 1, ws_.crop) || !WriteCropFile(ws_, path)) return false;
+  ws_.session.WriterSucceeded(DataKind::Crop, path);
+  return true;
+}
+
+void TCropDataForm::NewData() {
+  ResetCrop(ws_);
+  ws_.session.CropIsDry = dry_;
+}
+
+FileDialogRequest TCropDataForm::OpenDialog() const {
+  FileDialogRequest dialog;
+  dialog.filter = std::string(ws_.text(Msg::SesCropFilter));
+  dialog.filterIndex = 1;
+  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Crop)];
+  dialog.mustExist = true;
+  return dialog;
+}
+
+FileDialogRequest TCropDataForm::SaveDialog() const {
+  FileDialogRequest dialog = OpenDialog();
+  const Msg kind = ws_.session.CropIsDry ? Msg::GuiDryCrop : Msg::GuiRice;
+  dialog.title = FormatText(ws_.text(Msg::GuiSaveTitle), {std::string(ws_.text(kind))});
+  const std::string& name = ws_.session.File(DataKind::Crop);
+  dialog.proposedName = name == kUntitled ? std::string() : FileNameOnly(name);
+  dialog.mustExist = false;
+  return dialog;
+}
+
+void TCropDataForm::DiscardData() {
+  ResetCrop(ws_);
+}
+
+void TCropDataForm::MakeFields(QWidget* body) {
+  const int valueWidth = body->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 10;
+  for (CropField field : CropFieldsOf(dry_)) {
+    const CropFieldRule& rule = CropFieldRuleOf(field);
+    auto* e = new QLineEdit(body);
+    e->setObjectName(QString::fromLatin1(dry_ ? rule.dryControl : rule.riceControl));
+    const int length = dry_ ? rule.dryLength : rule.riceLength;
+    if (field == CropField::Name) {
+      SetEntryRules(e, QStringLiteral(".*"), length);
+    } else if (field == CropField::PlantingDate) {
+      e->setInputMask(QStringLiteral("99/99"));
+      e->setFixedWidth(valueWidth);
+    } else {
+      e->setAlignment(Qt::AlignRight);
+      e->setFixedWidth(valueWidth);
+      if (length == 0) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+      } else {
+        SetEntryRules(e, rule.integer ? QStringLiteral("[0-9\\-]*") : QStringLiteral("[0-9.\\-]*"),
+                      length);
+      }
+      QPalette palette = e->palette();
+      palette.setColor(QPalette::Text, InkColour(CropInkOf(field, dry_)));
+      e->setPalette(palette);
+    }
+    edits_[static_cast<size_t>(field)] = e;
+    if (e->isReadOnly()) continue;
+    if (field == CropField::PlantingDate) {
+      connect(e, &QLineEdit::editingFinished, this, [this] { DateExit(); });
+    } else {
+      // A typed change marks the crop changed before the field is left.
+      connect(e, &QLineEdit::textEdited, this, [this] {
+        ws_.session.UserEdited(DataKind::Crop);
+        main_.CommandsChanged();
+      });
+      connect(e, &QLineEdit::editingFinished, this, [this, field] { FieldExit(field); });
+    }
+    connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+  }
+  QWidget* previous = nullptr;
+  for (CropField field : CropFieldsOf(dry_)) {
+    QLineEdit* e = Field(field);
+    if (e->isReadOnly()) continue;
+    if (previous) QWidget::setTabOrder(previous, e);
+    previous = e;
+  }
+}
+
+QLabel* TCropDataForm::Caption(QWidget* body, Msg text) const {
+  auto* label = new QLabel(QText(ws_, text), body);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QHBoxLayout* TCropDataForm::NameLine(QWidget* body) {
+  auto* row = new QHBoxLayout;
+  QLineEdit* name = Field(CropField::Name);
+  name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 16);
+  row->addWidget(new QLabel(QText(ws_, Msg::CropName), body));
+  row->addWidget(name, 1);
+  row->addSpacing(16);
+  dateLabel_ = new QLabel(body);
+  row->addWidget(dateLabel_);
+  row->addWidget(Field(CropField::PlantingDate));
+  row->addSpacing(16);
+  row->addWidget(new QLabel(QText(ws_, Msg::CropHarvest), body));
+  row->addWidget(Field(CropField::Harvest));
+  return row;
+}
+
+void TCropDataForm::Refresh() {
+  filling_ = true;
+  for (size_t i = 0; i < edits_.size(); ++i) {
+    if (!edits_[i]) continue;
+    SetEntryText(edits_[i], QStd(CropFieldText(ws_, static_cast<CropField>(i))));
+    edits_[i]->setModified(false);
+  }
+  filling_ = false;
+  ShowDerived();
+}
+
+void TCropDataForm::ShowDerived() {
+  for (CropField f : {CropField::TotalDays, CropField::Harvest})
+    Field(f)->setText(QStd(CropFieldText(ws_, f)));
+  dateLabel_->setText(QStd(CropDateLabel(ws_)));
+  const Msg kind = dry_ ? Msg::GuiDryCrop : Msg::GuiRice;
+  setWindowTitle(QText(ws_, kind) + QStringLiteral(" - ") + QStd(ws_.session.File(DataKind::Crop)));
+  if (canvas_) canvas_->update();
+}
+
+void TCropDataForm::FieldExit(CropField field) {
+  QLineEdit* e = Field(field);
+  if (filling_ || !e->isModified()) return;
+  e->setModified(false);
+  CropFieldEdited(ws_, field, e->text().toStdString());
+  SetEntryText(e, QStd(CropFieldText(ws_, field)));
+  ShowDerived();
+  main_.CommandsChanged();
+}
+
+void TCropDataForm::DateExit() {
+  QLineEdit* e = Field(CropField::PlantingDate);
+  if (filling_ || !e->isModified()) return;
+  e->setModified(false);
+  CropPlantingDateEdited(ws_, e->text().toStdString());
+  e->setText(QStd(CropFieldText(ws_, CropField::PlantingDate)));
+  ShowDerived();
+  main_.CommandsChanged();
+}
+
+void TCropDataForm::Commit() {
+  QWidget* focus = focusWidget();
+  if (focus == Field(CropField::PlantingDate)) {
+    DateExit();
+    return;
+  }
+  for (size_t i = 0; i < edits_.size(); ++i)
+    if (edits_[i] && edits_[i] == focus) FieldExit(static_cast<CropField>(i));
+}
+
+void TCropDataForm::SetCurvePen(QPainter& painter, CropInk ink) {
+  painter.setPen(QPen(InkColour(ink), 2, Qt::SolidLine));
+}
+
+int TCropDataForm::Between(CropField left, CropField right) const {
+  return (Field(left)->geometry().right() + Field(right)->geometry().left()) / 2;
+}
+
+int TCropDataForm::MidHeight(CropField field) const {
+  return Field(field)->geometry().center().y();
+}
+
+}  // namespace vsk
