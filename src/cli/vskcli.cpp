@@ -178,7 +178,7 @@ class Runner {
         output.json = [this](JsonWriter& json) { WriteRainJson(json, ws_); };
         return true;
       case Command::Cwr:
-        if (!ComputeCwrWindow()) return false;
+        if (!ComputeCwrWindow(ws_)) return false;
         output.report = CwrReport(ws_, report);
         output.tables = {CwrTable(ws_)};
         output.json = [this](JsonWriter& json) { WriteCwrJson(json, ws_); };
@@ -201,36 +201,6 @@ class Runner {
       default:
         return false;
     }
-  }
-
-  // The crop water requirements window: the data check (for rice also the schedule's), then
-  // the dry-crop or the rice calculation.
-  bool ComputeCwrWindow() {
-    const DateSerial planting = ws_.session.PlantingDate;
-    const DateSerial harvest = HarvestDate(ws_.crop, planting);
-    if (!CwrDataOk(ws_, false, false, ws_.crop, planting, harvest)) return false;
-    if (ws_.session.CropIsDry) {
-      ComputeCwr(ws_);
-    } else {
-      if (!CwrDataOk(ws_, true, false, ws_.crop, planting, harvest)) return false;
-      RiceCwrResult rice;
-      RiceCwr(ws_, ws_.crop, planting, rice);
-    }
-    StoreCorrectedKc(planting);
-    return true;
-  }
-
-  // The climate-corrected mid-season and end Kc of the run (Kc[7], Kc[8]), which the
-  // calculation derives on its own copy of the crop: the same correction on the session crop.
-  void StoreCorrectedKc(DateSerial planting) {
-    TCropRecord crop = ws_.crop;
-    CorrectKcForClimate(ws_, crop, planting, KcStage::MidSeason);
-    if (crop.Kc[4] > 0.45)
-      CorrectKcForClimate(ws_, crop, planting, KcStage::LateSeason);
-    else
-      crop.Kc[8] = crop.Kc[4];
-    ws_.crop.Kc[7] = crop.Kc[7];
-    ws_.crop.Kc[8] = crop.Kc[8];
   }
 
   // The schedule window of the crop's kind.

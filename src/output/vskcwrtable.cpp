@@ -1,6 +1,10 @@
 #include "output/vskcwrtable.h"
 
+#include <algorithm>
+
 #include "core/vskglobal.h"
+#include "cwr/vskcwrcalc.h"
+#include "schedule/vskricecwr.h"
 
 namespace vsk {
 
@@ -42,6 +46,55 @@ CwrTotals CwrColumnTotals(const Workspace& ws) {
     Add(t.irrReq, v.irrReq);
   }
   return t;
+}
+
+bool ComputeCwrWindow(Workspace& ws) {
+  const DateSerial planting = ws.session.PlantingDate;
+  const DateSerial harvest = HarvestDate(ws.crop, planting);
+  if (!CwrDataOk(ws, false, false, ws.crop, planting, harvest)) return false;
+  if (ws.session.CropIsDry) {
+    ComputeCwr(ws);
+  } else {
+    if (!CwrDataOk(ws, true, false, ws.crop, planting, harvest)) return false;
+    RiceCwrResult rice;
+    RiceCwr(ws, ws.crop, planting, rice);
+  }
+  // The calculation corrects Kc on its own copy of the crop: the same correction is kept in
+  // the session crop for the windows that show it.
+  TCropRecord crop = ws.crop;
+  CorrectKcForClimate(ws, crop, planting, KcStage::MidSeason);
+  if (crop.Kc[4] > 0.45)
+    CorrectKcForClimate(ws, crop, planting, KcStage::LateSeason);
+  else
+    crop.Kc[8] = crop.Kc[4];
+  ws.crop.Kc[7] = crop.Kc[7];
+  ws.crop.Kc[8] = crop.Kc[8];
+  return true;
+}
+
+std::vector<CwrChartPoint> CwrChartPoints(const Workspace& ws) {
+  std::vector<CwrChartPoint> points;
+  for (const TCwrRow& row : ws.cwr.CwrRows) {
+    if (!ValidDecade(row)) continue;
+    const CwrTableRow v = CwrRowValues(ws, row);
+    CwrChartPoint p;
+    p.x = row.Month + (row.Decade - 2) * 0.33;
+    p.label = MonthName(ws.texts, row.Month).substr(0, 3) + " " + std::to_string(row.Decade);
+    p.etc = v.etcDecade;
+    p.irrReq = v.irrReq;
+    points.push_back(p);
+  }
+  std::stable_sort(points.begin(), points.end(),
+                   [](const CwrChartPoint& a, const CwrChartPoint& b) { return a.x < b.x; });
+  return points;
+}
+
+std::string CwrEtcSeriesTitle(const Workspace& ws) {
+  return T(ws, Msg::OutETc) + "  " + T(ws, Msg::UnitMmDec);
+}
+
+std::string CwrIrrSeriesTitle(const Workspace& ws) {
+  return T(ws, Msg::OutIrrReq) + "  " + T(ws, Msg::UnitMmDec);
 }
 
 TableContent CwrTable(const Workspace& ws) {

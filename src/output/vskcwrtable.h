@@ -7,6 +7,7 @@
 
 #include "core/vskworkspace.h"
 #include "output/vskreport.h"
+#include "output/vsksheet.h"
 #include "output/vsktablecontent.h"
 
 namespace vsk {
@@ -29,6 +30,42 @@ CwrTotals CwrColumnTotals(const Workspace& ws);
 
 // Two heading rows, one row per decade row, an empty row and the totals row.
 TableContent CwrTable(const Workspace& ws);
+
+// The run of the crop water requirements window: the data check of the season (for rice also
+// the schedule's, which needs the rice soil), then the dry-crop or the rice calculation into
+// Workspace::cwr, and the climate-corrected mid-season and end Kc stored in the session crop.
+// False after the check showed its message.
+bool ComputeCwrWindow(Workspace& ws);
+
+// The window's table as a read-only sheet.
+class CwrSheet : public Sheet {
+ public:
+  explicit CwrSheet(Workspace& ws) : ws_(ws) {}
+  TableContent Content(int) override { return CwrTable(ws_); }
+  bool IsInput() const override { return false; }
+  bool CellEdited(int, int, int, std::string_view, std::string_view, bool) override {
+    return false;
+  }
+  int VisibleRows() const override { return 22; }
+
+ private:
+  Workspace& ws_;
+};
+
+// One decade of the chart: its place on the month axis (month − 0.33, month, month + 0.33 for
+// decades 1, 2, 3), its label, the ETc of its season days and the irrigation requirement, mm.
+struct CwrChartPoint {
+  double x = 0;
+  std::string label;
+  double etc = MissingReal;
+  double irrReq = MissingReal;
+};
+// The decades of the last run in ascending x: a season across the year end shows its January
+// decades first.
+std::vector<CwrChartPoint> CwrChartPoints(const Workspace& ws);
+// "ETc  mm/dec" and "Irr. Req.  mm/dec".
+std::string CwrEtcSeriesTitle(const Workspace& ws);
+std::string CwrIrrSeriesTitle(const Workspace& ws);
 
 std::vector<std::string> CwrReportTitleLines(const Workspace& ws);
 std::vector<std::string> CwrReportLines(const Workspace& ws, const ReportOptions& options);

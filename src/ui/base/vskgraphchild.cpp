@@ -19,7 +19,7 @@ bool TGraphForm::PictureFileDialog() {
   if (!chosen) return false;
   const std::string& path = *chosen;
   ws_.session.Current(FolderKind::Reports) = FileFolder(path);
-  if (UpperCase(FileExtension(path)) == ".EMF") return SaveAsMetafile(path);
+  if (UpperCase(FileExtension(path)) == ".SVG") return SaveAsMetafile(path);
   return SaveAsBitmap(path);
 }
 

@@ -274,6 +274,7 @@ void TMainForm::UpdateCommands() {
   const bool cwr = s.HasData(DataKind::Climate) && s.HasData(DataKind::Rain) &&
                    s.HasData(DataKind::Crop) && RowOf(WindowSlot::Cwr).create;
   Action("CwrItem")->setEnabled(cwr);
+  Action("CwrChartItem")->setEnabled(Window(WindowSlot::Cwr) && RowOf(WindowSlot::CwrGraph).create);
   const WindowSlot schedule = s.CropIsDry ? WindowSlot::CropSchedule : WindowSlot::RiceSchedule;
   Action("ScheduleItem")->setEnabled(cwr && s.HasData(DataKind::Soil) && RowOf(schedule).create);
   Action("SchemeItem")

@@ -54,6 +54,12 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OpenCropWindow(bool dry);
   void OpenSoilWindow();
   void OpenCropPatternWindow();
+  // The crop water requirements window, brought to the front or created, and computed.
+  void OpenCwrWindow();
+  // A chart window, brought to the front or created, and filled.
+  void OpenChartWindow(WindowSlot chart);
+  // The Chart tool button: the chart of the active window.
+  void GraphCommand();
   bool AskSaveChanges(std::string_view question);
   bool SaveActiveDataWindow(SaveCommand command);
   // False when a window refused to close.

@@ -120,6 +120,21 @@ void TMainForm::OpenSoilWindow() {
   if (Tvskchildform* w = OpenFamilyWindow(WindowSlot::Soil, false)) w->Refresh();
 }
 
+void TMainForm::OpenCwrWindow() {
+  Commit();
+  if (Tvskchildform* w = OpenFamilyWindow(WindowSlot::Cwr, false)) w->Refresh();
+}
+
+void TMainForm::OpenChartWindow(WindowSlot chart) {
+  Commit();
+  if (chart == WindowSlot::Count || !RowOf(chart).create) return;
+  if (Tvskchildform* w = OpenFamilyWindow(chart, false)) w->Refresh();
+}
+
+void TMainForm::GraphCommand() {
+  if (Tvskchildform* active = ActiveChild()) OpenChartWindow(ChartOf(active->Slot()));
+}
+
 void TMainForm::OpenCropPatternWindow() {
   if (Tvskchildform* w = OpenFamilyWindow(WindowSlot::CropPat, false)) w->Refresh();
 }

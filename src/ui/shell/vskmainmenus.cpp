@@ -77,6 +77,7 @@ void TMainForm::BuildToolBar() {
   connect(newButton_, &QToolButton::clicked, this, [this] { NewCommand(); });
   connect(openButton_, &QToolButton::clicked, this, [this] { OpenCommand(); });
   connect(saveButton_, &QToolButton::clicked, this, [this] { SaveCommandRun(SaveCommand::Save); });
+  connect(graphButton_, &QToolButton::clicked, this, [this] { GraphCommand(); });
   connect(closeButton_, &QToolButton::clicked, this, [this] { CloseCommand(); });
   connect(estimateButton_, &QToolButton::clicked, this, [this] { EstimateCommand(); });
   recentMenu_ = new QMenu(this);
@@ -291,13 +292,15 @@ void TMainForm::UpdateEditMenu() {
 void TMainForm::BuildCalculationMenus() {
   QMenu* calc = menuBar()->addMenu(QText(ws_, Msg::GuiMenuCalculations));
   calc->setObjectName(QStringLiteral("CalculationsMenu"));
-  AddAction(calc, "CwrItem", Msg::GuiCalcCwr, false);
+  connect(AddAction(calc, "CwrItem", Msg::GuiCalcCwr, false), &QAction::triggered, this,
+          [this] { OpenCwrWindow(); });
   AddAction(calc, "ScheduleItem", Msg::GuiCalcSchedule, false);
   AddAction(calc, "SchemeItem", Msg::GuiCalcScheme, false);
   QMenu* charts = menuBar()->addMenu(QText(ws_, Msg::GuiMenuCharts));
   charts->setObjectName(QStringLiteral("ChartsMenu"));
   AddAction(charts, "ClimateChartItem", Msg::GuiChartClimate, false);
-  AddAction(charts, "CwrChartItem", Msg::GuiChartCwr, false);
+  connect(AddAction(charts, "CwrChartItem", Msg::GuiChartCwr, false), &QAction::triggered, this,
+          [this] { OpenChartWindow(WindowSlot::CwrGraph); });
   AddAction(charts, "ScheduleChartItem", Msg::GuiChartSchedule, false);
   for (QMenu* menu : {calc, charts})
     connect(menu, &QMenu::aboutToShow, this, [this] {
@@ -386,6 +389,7 @@ void TMainForm::BuildModulePanel() {
   command(ModuleButton::Rain, [this] { RainButtonCommand(); });
   command(ModuleButton::Crop, [this] { OpenCropWindow(ws_.session.CropIsDry); });
   command(ModuleButton::Soil, [this] { OpenSoilWindow(); });
+  command(ModuleButton::Cwr, [this] { OpenCwrWindow(); });
   // A button whose windows are not built yet stays off.
   for (size_t i = 0; i < 8; ++i) {
     bool built = false;

@@ -4,6 +4,7 @@
 #include "ui/windows/climate/vskpmclimate.h"
 #include "ui/windows/crop/vskcrop.h"
 #include "ui/windows/crop/vskrice.h"
+#include "ui/windows/cwr/vskcwr.h"
 #include "ui/windows/rain/vskrainwindows.h"
 #include "ui/windows/soil/vsksoil.h"
 
@@ -75,7 +76,7 @@ const WindowRow kRows[] = {
      0,
      Msg::GuiCalcCwr,
      {.print = true, .chart = true, .copyPaste = true},
-     nullptr},
+     &Create<Tcwrform>},
     {CropSchedule,
      "TCropScheduleform",
      WindowRole::Input,
@@ -115,7 +116,7 @@ const WindowRow kRows[] = {
     {ClimateGraph, "TMonthEToPMGraph", WindowRole::Chart, DataKind::Climate, false, kNoButton,
      NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartClimate, kChartOffers, nullptr},
     {CwrGraph, "Tcwrgraph", WindowRole::Chart, DataKind::Climate, false, kNoButton,
-     NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartCwr, kChartOffers, nullptr},
+     NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartCwr, kChartOffers, &Create<Tcwrgraph>},
     {CropScheduleGraph, "TCropScheduleGraph", WindowRole::Chart, DataKind::Climate, false,
      kNoButton, NewMenuKind::None, RecentKind::None, 1, Msg::GuiChartSchedule, kChartOffers,
      nullptr},

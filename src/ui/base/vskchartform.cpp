@@ -1,0 +1,149 @@
+#include "ui/base/vskchartform.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBuffer>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "core/vskdatafile.h"
+#include "core/vskglobal.h"
+#include "core/vskworkspace.h"
+#include "ui/base/vskqtext.h"
+
+namespace vsk {
+
+TChartForm::TChartForm(TMainForm& main, WindowSlot slot) : TGraphForm(main, slot) {
+  auto* body = new QWidget;
+  auto* outer = new QVBoxLayout(body);
+  outer->setContentsMargins(4, 4, 4, 4);
+  chart_ = new QChart;
+  chart_->legend()->setAlignment(Qt::AlignBottom);
+  view_ = new QChartView(chart_, body);
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->setMinimumSize(640, 380);
+  outer->addWidget(view_, 1);
+  switches_ = new QHBoxLayout;
+  outer->addLayout(switches_);
+  switches_->addStretch(1);
+  setWidget(body);
+}
+
+void TChartForm::MakeAxes(const QString& bottomTitle, const QString& leftTitle) {
+  bottom_ = new QBarCategoryAxis;
+  bottom_->setTitleText(bottomTitle);
+  bottom_->setLabelsAngle(-90);
+  chart_->addAxis(bottom_, Qt::AlignBottom);
+  left_ = new QValueAxis;
+  left_->setTitleText(leftTitle);
+  left_->setLabelFormat(QStringLiteral("%.0f"));
+  chart_->addAxis(left_, Qt::AlignLeft);
+}
+
+QCheckBox* TChartForm::AddSwitch(const char* name, const QString& text, bool checked,
+                                 std::function<void()> changed) {
+  auto* box = new QCheckBox(text, widget());
+  box->setObjectName(QString::fromLatin1(name));
+  box->setChecked(checked);
+  connect(box, &QCheckBox::clicked, this, [changed] { changed(); });
+  switches_->insertWidget(switches_->count() - 1, box);
+  return box;
+}
+
+QCheckBox* TChartForm::Switch(const char* name) const {
+  return widget()->findChild<QCheckBox*>(QString::fromLatin1(name));
+}
+
+void TChartForm::Attach(QAbstractSeries* series) {
+  chart_->addSeries(series);
+  series->attachAxis(bottom_);
+  series->attachAxis(left_);
+}
+
+void TChartForm::SetCategories(const std::vector<std::string>& labels) {
+  QStringList list;
+  for (const std::string& l : labels) list << QStd(l);
+  bottom_->clear();
+  bottom_->append(list);
+}
+
+void TChartForm::FitValues(const std::vector<double>& values) {
+  double top = 0, bottom = 0;
+  for (double v : values) {
+    if (v == MissingReal) continue;
+    top = std::max(top, v);
+    bottom = std::min(bottom, v);
+  }
+  if (top <= bottom) top = bottom + 1;
+  left_->setRange(bottom, top);
+  left_->applyNiceNumbers();
+}
+
+void TChartForm::SetDepth(bool on) {
+  if (!on) {
+    chart_->setGraphicsEffect(nullptr);
+    return;
+  }
+  auto* shadow = new QGraphicsDropShadowEffect;
+  shadow->setOffset(5, -5);
+  shadow->setBlurRadius(2);
+  shadow->setColor(QColor(0, 0, 0, 110));
+  chart_->setGraphicsEffect(shadow);
+}
+
+void TChartForm::CopyAsBitmap() {
+  QApplication::clipboard()->setPixmap(view_->grab());
+}
+
+QByteArray TChartForm::SvgPicture() const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(view_->size());
+  generator.setViewBox(QRect(QPoint(0, 0), view_->size()));
+  generator.setTitle(windowTitle());
+  QPainter painter(&generator);
+  view_->render(&painter);
+  painter.end();
+  return bytes;
+}
+
+void TChartForm::CopyAsMetafile() {
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/svg+xml"), SvgPicture());
+  data->setImageData(view_->grab().toImage());
+  QApplication::clipboard()->setMimeData(data);
+}
+
+bool TChartForm::SaveAsBitmap(const std::string& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const std::string format = UpperCase(FileExtension(path)) == ".BMP" ? "BMP" : "PNG";
+  if (view_->grab().save(&buffer, format.c_str()) &&
+      WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size())))
+    return true;
+  ws_.ui.error(FormatText(ws_.text(Msg::GuiPictureWriteError), {path}));
+  return false;
+}
+
+bool TChartForm::SaveAsMetafile(const std::string& path) {
+  const QByteArray bytes = SvgPicture();
+  if (WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size()))) return true;
+  ws_.ui.error(FormatText(ws_.text(Msg::GuiPictureWriteError), {path}));
+  return false;
+}
+
+}  // namespace vsk

@@ -1,0 +1,60 @@
+// TChartForm: a chart window on Qt Charts. It holds the chart view and a row of switches under
+// it, copies the chart to the clipboard as a picture (bitmap, or SVG for the vector picture)
+// and saves it as PNG, BMP or SVG. The series of a decade chart share one axis of categories,
+// one per decade in the order of the chart, and a value axis with its unit.
+#pragma once
+
+#include <QChart>
+#include <string>
+#include <vector>
+
+#include "ui/base/vskgraphchild.h"
+
+class QBarCategoryAxis;
+class QChartView;
+class QCheckBox;
+class QHBoxLayout;
+class QValueAxis;
+
+namespace vsk {
+
+class TChartForm : public TGraphForm {
+  Q_OBJECT
+ public:
+  TChartForm(TMainForm& main, WindowSlot slot);
+
+  void CopyAsBitmap() override;
+  void CopyAsMetafile() override;
+  bool SaveAsBitmap(const std::string& path) override;
+  bool SaveAsMetafile(const std::string& path) override;
+
+  // ---- for tests and scripts ----
+  QChart* Chart() const { return chart_; }
+  QCheckBox* Switch(const char* name) const;
+
+ protected:
+  // The category axis along the bottom and the value axis on the left, with their titles.
+  void MakeAxes(const QString& bottomTitle, const QString& leftTitle);
+  // A check box in the row of switches; `changed` runs on every click.
+  QCheckBox* AddSwitch(const char* name, const QString& text, bool checked,
+                       std::function<void()> changed);
+  // Attaches a series to both axes.
+  void Attach(QAbstractSeries* series);
+  // The categories of the bottom axis and the value range that shows `values`.
+  void SetCategories(const std::vector<std::string>& labels);
+  void FitValues(const std::vector<double>& values);
+  // The depth effect of the 3D switch: a shadow behind the plotted series.
+  void SetDepth(bool on);
+
+  QChart* chart_ = nullptr;
+  QChartView* view_ = nullptr;
+  QBarCategoryAxis* bottom_ = nullptr;
+  QValueAxis* left_ = nullptr;
+
+ private:
+  QByteArray SvgPicture() const;
+
+  QHBoxLayout* switches_ = nullptr;
+};
+
+}  // namespace vsk
