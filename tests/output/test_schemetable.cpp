@@ -42,13 +42,13 @@ TEST_F(SchemeTableTest, RowsAndScheme) {
   EXPECT_EQ(t.Text(6, 0), "in mm/day");
   EXPECT_EQ(t.Text(6, 6), "2.7");  // 80 / 30
   EXPECT_EQ(t.Text(7, 6), "80.0");
-  EXPECT_EQ(t.Text(8, 0), "in l/s/h");
+  EXPECT_EQ(t.Text(8, 0), "in l/s/ha");
   EXPECT_EQ(t.Text(8, 6), "0.31");
   EXPECT_EQ(t.Text(10, 6), "100.0");
   EXPECT_EQ(t.Text(13, 0), "Irr.req. for actual area");
   EXPECT_EQ(t.Text(13, 6), "0.31");
   EXPECT_EQ(t.Text(13, 7), "0.00");  // no irrigated area in July
-  EXPECT_EQ(t.Text(14, 0), "(l/s/h)");
+  EXPECT_EQ(t.Text(14, 0), "(l/s/ha)");
 }
 
 TEST_F(SchemeTableTest, ActualAreaFlowAndMissingRequirement) {
