@@ -421,6 +421,22 @@ std::string Utf8FromFileText(std::string_view text) {
   return out;
 }
 
+std::string Utf8FromMixedText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = Utf8SequenceAt(text, i);
+    if (length > 0) {
+      out.append(text.substr(i, length));
+      i += length;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(text[i++]);
+    AppendUtf8(out, c >= 0x80 && c <= 0x9F ? kCp1252High[c - 0x80] : c);
+  }
+  return out;
+}
+
 std::string FileTextFromUtf8(std::string_view utf8) {
   if (!IsValidUtf8(utf8)) return std::string(utf8);
   std::string out;

@@ -102,6 +102,10 @@ std::string Utf8FromFileText(std::string_view text);
 // page, else the UTF-8 text as it is. Utf8FromFileText gives the text back: the rare text whose
 // Windows-1252 bytes would read as other UTF-8 text ("Ã©", read back as "é") stays UTF-8.
 std::string FileTextFromUtf8(std::string_view utf8);
+// Text whose parts may come from different sources (a name from a reader beside a path as the
+// file system gives it) as valid UTF-8: every well-formed UTF-8 sequence as it is, every other
+// byte read as Windows-1252, as Utf8FromFileText reads a file that is not UTF-8.
+std::string Utf8FromMixedText(std::string_view text);
 // Characters of a UTF-8 text. A byte that begins no valid sequence counts as one character.
 size_t Utf8Length(std::string_view text);
 // The first `count` characters of a UTF-8 text, never cut inside a character.

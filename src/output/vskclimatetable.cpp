@@ -162,9 +162,16 @@ void FillPMRow(TableContent& t, const Workspace& ws, int row, const TClimatePeri
   }
 }
 
-void FillAverageRow(TableContent& t, const Workspace& ws, int row) {
+// The label of the summary row under the months: "Total" where its ETo is the yearly total (a
+// monthly or decade kind with ETo per period), else "Average".
+std::string SummaryLabel(const Workspace& ws, int kind) {
+  const bool total = !IsDailyEto(kind) && !ws.options.etoasmmday;
+  return std::string(ws.text(total ? Msg::OutTotal : Msg::OutAverage));
+}
+
+void FillAverageRow(TableContent& t, const Workspace& ws, int row, int kind) {
   const auto layout = Layout(ws);
-  t.SetText(row, 0, std::string(ws.text(Msg::OutAverage)));
+  t.SetText(row, 0, SummaryLabel(ws, kind));
   for (size_t i = 0; i < layout.size(); ++i)
     t.SetReal(row, static_cast<int>(i) + 1, Decimals(ws.options, layout[i]),
               ws.climate.AverageRow[AverageIndex(layout[i])]);
@@ -242,7 +249,7 @@ TableContent MonthEToPMTable(const Workspace& ws) {
     t.SetText(m + 1, 0, MonthName(ws.texts, m));
     FillPMRow(t, ws, m + 1, ws.climate.Data.Month[m], ws.climate.MonthETo[m], true);
   }
-  FillAverageRow(t, ws, 15);
+  FillAverageRow(t, ws, 15, kEtoMonthPM);
   return t;
 }
 
@@ -259,7 +266,7 @@ TableContent DecEToPMTable(const Workspace& ws) {
     t.SetText(first + 3, 0, std::string(ws.text(Msg::OutMonth)));
     FillPMRow(t, ws, first + 3, ws.climate.Data.Month[m], ws.climate.MonthETo[m], false);
   }
-  FillAverageRow(t, ws, 62);
+  FillAverageRow(t, ws, 62, kEtoDecadePM);
   return t;
 }
 
@@ -272,7 +279,7 @@ TableContent DayEToPMTable(const Workspace& ws, int tab) {
       t.SetText(m + 1, 0, MonthName(ws.texts, m));
       FillPMRow(t, ws, m + 1, ws.climate.Data.Month[m], ws.climate.MonthETo[m], false);
     }
-    FillAverageRow(t, ws, 14);
+    FillAverageRow(t, ws, 14, kEtoDayPM);
     t.SetBold(14, 14, 0, t.ColumnCount() - 1, true);
     return t;
   }
@@ -305,7 +312,7 @@ TableContent MonthMEToTable(const Workspace& ws) {
     t.SetReal(m + 1, 1, 1, ws.climate.MonthETo[m]);
     t.At(m + 1, 1).editable = true;
   }
-  t.SetText(15, 0, std::string(ws.text(Msg::OutAverage)));
+  t.SetText(15, 0, SummaryLabel(ws, kEtoMonthMeasured));
   t.SetReal(15, 1, 1, ws.climate.AverageRow[7]);
   return t;
 }
@@ -334,7 +341,7 @@ TableContent DecMEToTable(const Workspace& ws) {
     }
     t.SetReal(row, 4, 1, ws.climate.MonthETo[m]);
   }
-  t.SetText(16, 0, std::string(ws.text(Msg::OutAverage)));
+  t.SetText(16, 0, SummaryLabel(ws, kEtoDecadeMeasured));
   t.SetReal(16, 4, 1, ws.climate.AverageRow[7]);
   return t;
 }

@@ -139,7 +139,8 @@ TableContent DayRainTable(const Workspace& ws) {
   TableContent t(16, 34);
   t.headingRows = 2;
   t.reportFirstWidth = 12;
-  t.reportOtherWidth = 6;
+  // Room for a month or year total of 1000 mm and more with blanks beside it.
+  t.reportOtherWidth = 8;
   t.SetText(0, 0, T(ws, Msg::OutDay));
   for (int d = 1; d <= 31; ++d) t.SetText(0, d, std::to_string(d));
   t.SetText(0, 32, T(ws, Msg::OutTotalRain));

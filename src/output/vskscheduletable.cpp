@@ -1,5 +1,7 @@
 #include "output/vskscheduletable.h"
 
+#include <algorithm>
+
 #include "core/vskglobal.h"
 #include "cwr/vskcwrcalc.h"
 
@@ -10,6 +12,10 @@ namespace {
 std::string T(const Workspace& ws, Msg id) {
   return std::string(ws.text(id));
 }
+
+// Report width of every column of the schedule tables: the longest heading ("Net Gift",
+// "Depl.SAT") with a blank beside it.
+constexpr int kScheduleReportWidth = 9;
 
 // A value of the totals or yield box: one decimal (or `decimals`), "-" when missing.
 std::string BoxValue(double value, int decimals = 1) {
@@ -82,19 +88,31 @@ std::string LabelValue(const Workspace& ws, Msg label, const std::string& value,
   return T(ws, label) + separator + value;
 }
 
-// B(2) + LA(label 1, 30) + RA(value 1, 6) + B(2) + LA(unit 1, 6) + LA(label 2, 30) +
-// RA(value 2, 5) + B(2) + unit 2.
-std::string TotalsLine(const std::string& l1, const std::string& v1, const std::string& u1,
-                       const std::string& l2, const std::string& v2, const std::string& u2) {
-  return Blanks(2) + LeftAlignChars(l1, ' ', 30) + RightAlignText(v1, ' ', 6) + Blanks(2) +
-         LeftAlignChars(u1, ' ', 6) + LeftAlignChars(l2, ' ', 30) + RightAlignText(v2, ' ', 5) +
+// Widths of the totals lines' value fields: the left value right-aligned in 6, the right one
+// in 5, each widened to the longest value of its column so that no value is cut and the column
+// stays aligned.
+struct TotalsWidths {
+  int left = 6;
+  int right = 5;
+};
+
+// B(2) + LA(label 1, 30) + RA(value 1) + B(2) + LA(unit 1, 6) + LA(label 2, 30) + RA(value 2) +
+// B(2) + unit 2.
+std::string TotalsLine(const TotalsWidths& w, const std::string& l1, const std::string& v1,
+                       const std::string& u1, const std::string& l2, const std::string& v2,
+                       const std::string& u2) {
+  return Blanks(2) + LeftAlignChars(l1, ' ', 30) + RightField(v1, w.left) + Blanks(2) +
+         LeftAlignChars(u1, ' ', 6) + LeftAlignChars(l2, ' ', 30) + RightField(v2, w.right) +
          Blanks(2) + u2;
 }
+
+// The stage columns of the yield lines are 10 wide.
+constexpr int kYieldColumn = 10;
 
 std::string YieldLine(const std::string& label, const std::string values[5],
                       const std::string& unit) {
   std::string line = Blanks(2) + LeftAlignChars(label, ' ', 30);
-  for (int i = 0; i < 5; ++i) line += CentreText(values[i], ' ', 10);
+  for (int i = 0; i < 5; ++i) line += CentreField(values[i], kYieldColumn);
   return line + unit;
 }
 
@@ -105,10 +123,15 @@ void AppendYieldLines(std::vector<std::string>& lines, const Workspace& ws,
   lines.emplace_back();
   std::string red[5], ky[5], yr[5], cum[5];
   for (int i = 0; i < 5; ++i) {
-    red[i] = BoxValue(y.reductionEtc[i]);
-    ky[i] = BoxValue(y.ky[i], 2);
-    yr[i] = BoxValue(y.yieldReduction[i]);
-    cum[i] = i < 4 ? BoxValue(y.cumulative[i]) : std::string();
+    // The values of a stage column line up on their decimal points.
+    std::vector<std::string> column = {BoxValue(y.reductionEtc[i]), BoxValue(y.ky[i], 2),
+                                       BoxValue(y.yieldReduction[i]),
+                                       i < 4 ? BoxValue(y.cumulative[i]) : std::string()};
+    AlignNumbers(column);
+    red[i] = column[0];
+    ky[i] = column[1];
+    yr[i] = column[2];
+    cum[i] = column[3];
   }
   const std::string pct = T(ws, Msg::UnitPercent);
   lines.push_back(YieldLine(T(ws, Msg::OutReductionsETc), red, pct));
@@ -117,18 +140,23 @@ void AppendYieldLines(std::vector<std::string>& lines, const Workspace& ws,
   lines.push_back(YieldLine(T(ws, Msg::OutCumulativeYieldRed), cum, pct));
 }
 
+// The station part of the header lines keeps 35 characters, room for the longest station name
+// after either caption; the crop and soil parts 30.
+constexpr int kStationPart = 35;
+constexpr int kCropPart = 30;
+
 // Report lines 1 to 3 of both windows: stations, crop, soil, dates and the yield reduction.
 void AppendHeaderLines(std::vector<std::string>& lines, const Workspace& ws, const ScheduleYield& y,
                        bool rice) {
   lines.push_back(
-      LeftAlignChars(LabelValue(ws, Msg::OutEtoStation, ws.climate.Data.Station, ":  "), ' ', 30) +
-      Blanks(1) + LeftAlignChars(LabelValue(ws, Msg::OutCrop, ws.crop.CropName), ' ', 30) +
-      Blanks(1) + LabelValue(ws, Msg::OutPlantingDate, DateText(ws.session.PlantingDate)));
-  lines.push_back(
-      LeftAlignChars(LabelValue(ws, Msg::OutRainStation, ws.rain.Data.RainStation, ":  "), ' ',
-                     30) +
-      Blanks(1) + LeftAlignChars(LabelValue(ws, Msg::OutSoil, ws.soil.SoilName), ' ', 30) +
-      Blanks(1) + LabelValue(ws, Msg::OutHarvestDate, DateText(SessionHarvestDate(ws))));
+      LeftField(LabelValue(ws, Msg::OutEtoStation, ws.climate.Data.Station, ":  "), kStationPart) +
+      Blanks(1) + LeftField(LabelValue(ws, Msg::OutCrop, ws.crop.CropName), kCropPart) + Blanks(1) +
+      LabelValue(ws, Msg::OutPlantingDate, DateText(ws.session.PlantingDate)));
+  lines.push_back(LeftField(LabelValue(ws, Msg::OutRainStation, ws.rain.Data.RainStation, ":  "),
+                            kStationPart) +
+                  Blanks(1) + LeftField(LabelValue(ws, Msg::OutSoil, ws.soil.SoilName), kCropPart) +
+                  Blanks(1) +
+                  LabelValue(ws, Msg::OutHarvestDate, DateText(SessionHarvestDate(ws))));
   if (rice) lines.emplace_back();
   lines.push_back(LabelValue(ws, Msg::OutYieldRed, YieldReductionText(y), ":  "));
   if (rice) lines.emplace_back();
@@ -278,8 +306,8 @@ TableContent DryScheduleTable(const Workspace& ws, const ScheduleView& view) {
   TableContent t(static_cast<int>(rows.size()) + 2, 12);
   t.headingRows = 2;
   t.labelColumns = 2;
-  t.reportFirstWidth = 7;
-  t.reportOtherWidth = 7;
+  t.reportFirstWidth = kScheduleReportWidth;
+  t.reportOtherWidth = kScheduleReportWidth;
   const std::string mm = T(ws, Msg::UnitMm);
   SetScheduleHeadings(t, ws,
                       {Msg::OutDate, Msg::OutDay, Msg::OutStage, Msg::OutColRain, Msg::OutColKs,
@@ -315,8 +343,8 @@ TableContent RiceScheduleTable(const Workspace& ws, const ScheduleView& view) {
   TableContent t(static_cast<int>(rows.size()) + 2, 12);
   t.headingRows = 2;
   t.labelColumns = 2;
-  t.reportFirstWidth = 7;
-  t.reportOtherWidth = 7;
+  t.reportFirstWidth = kScheduleReportWidth;
+  t.reportOtherWidth = kScheduleReportWidth;
   const std::string mm = T(ws, Msg::UnitMm);
   SetScheduleHeadings(t, ws,
                       {Msg::OutDate, Msg::OutDay, Msg::OutStage, Msg::OutColRain, Msg::OutColKs,
@@ -428,10 +456,7 @@ std::vector<std::string> ScheduleReportTitleLines(const Workspace& ws, bool rice
   std::vector<std::string> lines = {
       "", T(ws, rice ? Msg::OutRiceScheduleTitle : Msg::OutDryScheduleTitle)};
   if (ws.session.ScheduleAdjusted)
-    lines.push_back(std::string("(")
-                        .append(ws.text(Msg::OutFile))
-                        .append(ws.session.File(DataKind::Schedule))
-                        .append(")"));
+    lines.push_back(ReportFileLine(T(ws, Msg::OutFile), ws.session.File(DataKind::Schedule)));
   lines.emplace_back();
   return lines;
 }
@@ -441,9 +466,14 @@ namespace {
 void AppendTotalsLines(std::vector<std::string>& lines, const Workspace& ws,
                        const ScheduleView& view) {
   const TableContent box = ScheduleTotalsTable(ws, view);
+  TotalsWidths widths;
   for (int r = 0; r < box.RowCount(); ++r) {
-    lines.push_back(TotalsLine(box.Text(r, 0), box.Text(r, 1), box.Text(r, 2), box.Text(r, 3),
-                               box.Text(r, 4), box.Text(r, 5)));
+    widths.left = std::max(widths.left, static_cast<int>(Utf8Length(box.Text(r, 1))));
+    widths.right = std::max(widths.right, static_cast<int>(Utf8Length(box.Text(r, 4))));
+  }
+  for (int r = 0; r < box.RowCount(); ++r) {
+    lines.push_back(TotalsLine(widths, box.Text(r, 0), box.Text(r, 1), box.Text(r, 2),
+                               box.Text(r, 3), box.Text(r, 4), box.Text(r, 5)));
     // Groups: dry crop after rows 3 and 5; rice after the percolation row, after the water
     // use rows and at the end.
     const bool gap = view.rice ? (r == 3 || r == 5 || r == box.RowCount() - 1) : (r == 2 || r == 4);

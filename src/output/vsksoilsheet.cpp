@@ -75,8 +75,7 @@ double PuddlePercOf(const Workspace& ws) {
 
 std::string ValueLine(const Workspace& ws, SoilField field, const std::string& unit) {
   return Blanks(2) + LeftAlignChars(ws.text(SoilFieldRuleOf(field).caption), ' ', 40) + Blanks(2) +
-         RightAlignText(SoilFieldText(ws, field), ' ', 10) + Blanks(3) +
-         LeftAlignChars(unit, ' ', 20);
+         RightField(SoilFieldText(ws, field), 10) + Blanks(3) + LeftAlignChars(unit, ' ', 20);
 }
 
 std::string UnitOf(const Workspace& ws, SoilField field) {

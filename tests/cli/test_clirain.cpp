@@ -78,6 +78,23 @@ TEST(CliRain, OnlyDailyRainHasDays) {
   EXPECT_FALSE(daily["day"][3][0].IsNull());
 }
 
+// A station name and a folder written in Windows-1252 reach the report in UTF-8, beside the
+// UTF-8 of the program's own texts.
+TEST(CliRain, ReportTextIsUtf8) {
+  TempDir dir;
+  const std::string folder = dir.File("R\xE9gion");
+  std::filesystem::create_directory(folder);
+  std::string text = ReadText(Example("NAIROBI.CRM"));
+  text.replace(text.find("Nairobi Dagoretti"), 17, "Bogot\xE1 \x80");
+  WriteText(folder + "/BOGOTA.CRM", text);
+  const cli::CliOutput out = Cli({"rain", folder + "/BOGOTA.CRM"});
+  ASSERT_EQ(out.exitCode, 0) << out.err;
+  EXPECT_TRUE(IsValidUtf8(out.out));
+  EXPECT_EQ(out.out.substr(0, out.out.find("Eff. rain")),
+            "\nMONTHLY RAIN DATA\n(File: " + dir.path() + "/R\u00e9gion/BOGOTA.CRM)\n\n" +
+                "Station: Bogot\u00e1 \u20ac\n\n");
+}
+
 TEST(CliRain, AFileThatCannotBeUsed) {
   TempDir dir;
   const std::string bad = dir.File("BAD.CRM");

@@ -102,7 +102,7 @@ TEST_F(ClimateTableTest, DecadeRowsAndMonthSummaries) {
   EXPECT_EQ(t.Text(6, 0), "");
   EXPECT_EQ(t.Text(59, 0), "Dec   3");
   EXPECT_EQ(t.Text(59, 7), "55.50");
-  EXPECT_EQ(t.Text(62, 0), "Average");
+  EXPECT_EQ(t.Text(62, 0), "Total");  // the ETo of the row is the yearly total
 }
 
 TEST_F(ClimateTableTest, DailyTabsGreyDaysPastTheMonthEnd) {
@@ -139,7 +139,6 @@ TEST_F(ClimateTableTest, MeasuredTablesFollowTheEtoOption) {
   EXPECT_EQ(dec.RowTexts(3), (std::vector<std::string>{"January", "40.0", "50.0", "", "90.0"}));
   EXPECT_TRUE(dec.At(3, 3).editable);
   EXPECT_FALSE(dec.At(3, 4).editable);
-  EXPECT_EQ(dec.Text(16, 0), "Average");
 
   const TableContent day = DayMEToTable(ws);
   ASSERT_EQ(day.ColumnCount(), 33);
@@ -148,6 +147,28 @@ TEST_F(ClimateTableTest, MeasuredTablesFollowTheEtoOption) {
   EXPECT_EQ(day.Text(1, 5), "mm/d");
   EXPECT_FALSE(day.At(3, 29).editable);  // 29 February
   EXPECT_TRUE(day.At(3, 28).editable);
+}
+
+TEST_F(ClimateTableTest, SummaryRowHoldingTheYearlyTotalIsLabelledTotal) {
+  // Monthly and decade kinds sum their ETo per period into a yearly total; daily tables always
+  // show mm/day and average.
+  struct Case {
+    int kind;
+    int row;
+  };
+  for (const Case c : {Case{kEtoMonthPM, 15}, Case{kEtoDecadePM, 62}, Case{kEtoMonthMeasured, 15},
+                       Case{kEtoDecadeMeasured, 16}, Case{kEtoDayMeasured, 15}}) {
+    ws.session.EtoKind = static_cast<byte>(c.kind);
+    for (const bool perDay : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.kind) + (perDay ? " mm/day" : " mm per period"));
+      ws.options.etoasmmday = perDay;
+      const bool daily = c.kind == kEtoDayMeasured;
+      EXPECT_EQ(ClimateTable(ws).Text(c.row, 0), perDay || daily ? "Average" : "Total");
+    }
+  }
+  ws.session.EtoKind = kEtoDayPM;
+  EXPECT_EQ(ClimateTable(ws, 13).Text(14, 0), "Average");
+  EXPECT_EQ(ClimateTable(ws, 2).Text(34, 0), "Average");
 }
 
 TEST_F(ClimateTableTest, ReportOfTheMonthlyWindow) {

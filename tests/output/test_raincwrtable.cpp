@@ -60,6 +60,26 @@ TEST_F(RainTableTest, MonthlyAndDailyLayouts) {
   EXPECT_TRUE(day.At(5, 30).editable);
 }
 
+TEST_F(RainTableTest, DailyTotalsOfAThousandMillimetresStayApart) {
+  // Day columns 8 wide; the two total columns as wide as their headings and a blank.
+  ws.session.RainKind = kRainDaily;
+  ws.options.ermethod = 5;
+  ws.rain.Data.DayRain[1][1] = 412.5;
+  ws.rain.Data.DayRain[1][2] = 0;
+  ws.rain.Data.MonthRain[1] = 2785.2;
+  ws.rain.Data.MonthEffRain[1] = 0;
+  ws.rain.TotalRain = 2785.2;
+  ws.rain.TotalEffRain = 1427.1;
+  const auto lines = RainReportHeadingLines(ws, {});
+  ASSERT_EQ(lines[5].substr(0, 28), "Day            1       2    ");
+  EXPECT_EQ(lines[5].substr(12 + 31 * 8), "Total Rain Total Eff Rain ");
+  EXPECT_EQ(lines[6].substr(12 + 31 * 8), "    mm           mm       ");
+  // 0.0 stands under the units of 1427.1.
+  EXPECT_EQ(lines[8],
+            "January      412.5    0.0   " + Blanks(29 * 8) + "  2785.2   " + "       0.0     ");
+  EXPECT_EQ(lines[21], "Total        " + Blanks(31 * 8 - 1) + "  2785.2   " + "    1427.1     ");
+}
+
 TEST_F(RainTableTest, MethodLinesOfTheReport) {
   struct Case {
     int method;
@@ -164,8 +184,11 @@ TEST_F(CwrTableTest, ReportLines) {
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4],
             "Month   Decade    Stage       Kc       ETc       ETc     Eff rain Irr. Req. ");
+  // Numbers line up with the wider ones of their columns (44.0, 15.0, 40.0).
   EXPECT_EQ(lines[7],
-            "Jan       1        Init      0.30      2.00      12.0      9.0       0.0    ");
+            "Jan       1        Init      0.30      2.00      12.0       9.0       0.0   ");
+  EXPECT_EQ(lines[9],
+            "Jan       3        Deve      0.50      4.00      44.0                20.0   ");
   EXPECT_EQ(SectionLines(CwrReport(ws, {}))[1], "CROP WATER REQUIREMENTS");
 }
 

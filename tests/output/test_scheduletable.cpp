@@ -120,10 +120,13 @@ TEST_F(ScheduleTableTest, DryReportLines) {
   ws.options.timopt = 4;
   ws.options.applopt = 3;
   ws.options.fieldcapcorr = 90;
+  // Station names of the full 20 characters keep every character.
+  ws.climate.Data.Station = "Nairobi Dagoretti Ea";
+  ws.rain.Data.RainStation = "Kisumu Airport Stati";
   const auto lines = DryScheduleReportLines(ws, view, {});
-  EXPECT_EQ(lines[0], LeftAlignText("ETo station:  Nairobi", ' ', 30) + " " +
+  EXPECT_EQ(lines[0], "ETo station:  Nairobi Dagoretti Ea " + Blanks(1) +
                           LeftAlignText("Crop: Maize", ' ', 30) + " Planting date: 01/03");
-  EXPECT_EQ(lines[1], LeftAlignText("Rain station:  Kisumu", ' ', 30) + " " +
+  EXPECT_EQ(lines[1], "Rain station:  Kisumu Airport Stati" + Blanks(1) +
                           LeftAlignText("Soil: Loam", ' ', 30) + " Harvest date: 20/03");
   // Season: 1 - 69/80 = 13.75 % less ETc, times 1.25.
   EXPECT_EQ(lines[2], "Yield red.:   17.2 %");
@@ -135,10 +138,22 @@ TEST_F(ScheduleTableTest, DryReportLines) {
   EXPECT_EQ(lines[8], "");
   EXPECT_EQ(lines[9], "Table format: Irrigation schedule");
   EXPECT_EQ(lines[10], "");
-  // The table: two heading rows, a separator, three rows, the closing empty line.
-  EXPECT_EQ(lines[11].substr(0, 14), "Date     Day  ");
-  EXPECT_EQ(lines[13], "");
-  EXPECT_EQ(lines[17], "");
+  // The table, every column 9 wide: two heading rows, a separator, three rows, the closing
+  // empty line.
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.begin() + 18),
+            (std::vector<std::string>{
+                "Date        Day     Stage    Rain      Ks       Eta     Depl    Net Irr  Deficit "
+                "  Loss    Gr. Irr   Flow   ",
+                "                              mm     fract.      %        %       mm       mm    "
+                "   mm       mm     l/s/ha  ",
+                "",
+                "10 Mar      10       Dev      0.0     1.00      100      30      35.0     20.0   "
+                "   0.0     50.0     0.58   ",
+                "17 Mar      17       End      0.0     1.00       71      51      24.5     34.0   "
+                "   0.0     35.0     0.58   ",
+                "20 Mar      End      End      0.0     0.00        0       0                      "
+                "                           ",
+                ""}));
   EXPECT_EQ(lines[18], "");
   EXPECT_EQ(lines[19], "Totals: ");
   EXPECT_EQ(lines[20], "  " + LeftAlignText("Total gross irrigation", ' ', 30) + "  85.0  mm    " +
@@ -157,10 +172,32 @@ TEST_F(ScheduleTableTest, DryReportLines) {
   EXPECT_EQ(lines[34], "  " + LeftAlignText("Yield response factor", ' ', 30) +
                            "   0.40      0.40      1.30      0.20      1.25   ");
   // 1 - 0.96 x 0.675 after stage C, 1 - 0.96 x 0.675 x 0.96 after stage D; no season value.
+  // The values of a stage column line up on their points (column C: 1.30 above 35.2).
   EXPECT_EQ(lines[36], "  " + LeftAlignText("Cumulative yield reduction", ' ', 30) +
-                           "   0.0       4.0       35.2      37.8" + Blanks(13) + "%");
+                           "   0.0       4.0      35.2      37.8" + Blanks(14) + "%");
   ASSERT_EQ(lines.size(), 38u);
   EXPECT_EQ(lines.back(), "");
+}
+
+TEST_F(ScheduleTableTest, TotalsOfAThousandMillimetresAndMoreAreNotCut) {
+  // 9000 mm net at 70 % is 12857.1 mm gross; 1374.3 mm of rain leave an actual irrigation
+  // requirement of 80 - 1374.3 + 10 = -1284.3 mm. Each value column is as wide as its longest
+  // value, on every row.
+  view.totals.TotNetIrr = 9000;
+  view.totals.TotRain = 1374.3;
+  const auto lines = DryScheduleReportLines(ws, view, {});
+  const auto label = [](const char* text) { return LeftAlignText(text, ' ', 30); };
+  ASSERT_EQ(lines[18], "Totals: ");
+  EXPECT_EQ(lines[19], "  " + label("Total gross irrigation") + "12857.1  mm    " +
+                           label("Total rainfall") + " 1374.3  mm");
+  EXPECT_EQ(lines[20], "  " + label("Total net irrigation") + " 9000.0  mm    " +
+                           label("Effective rainfall") + " 1364.3  mm");
+  EXPECT_EQ(lines[21], "  " + label("Total irrigation losses") + "    5.0  mm    " +
+                           label("Total rain loss") + "   10.0  mm");
+  EXPECT_EQ(lines[24], "  " + label("Potential water use by crop") + "   80.0  mm    " +
+                           label("Actual irrigation requirement") + "-1284.3  mm");
+  EXPECT_EQ(lines[26], "  " + label("Efficiency irrigation schedule") + "   99.9  %     " +
+                           label("Efficiency rain") + "   99.3  %");
 }
 
 TEST_F(ScheduleTableTest, AdjustedScheduleNamesItsFile) {
@@ -246,9 +283,9 @@ TEST_F(ScheduleTableTest, RiceReportLinesInOrder) {
   const auto lines = RiceScheduleReportLines(ws, view, {});
   const std::string item = Blanks(5);
   const std::vector<std::string> head = {
-      LeftAlignText("ETo station:  Nairobi", ' ', 30) + " " +
+      LeftAlignText("ETo station:  Nairobi", ' ', 35) + " " +
           LeftAlignText("Crop: Maize", ' ', 30) + " Planting date: 01/03",
-      LeftAlignText("Rain station:  Kisumu", ' ', 30) + " " + LeftAlignText("Soil: Loam", ' ', 30) +
+      LeftAlignText("Rain station:  Kisumu", ' ', 35) + " " + LeftAlignText("Soil: Loam", ' ', 30) +
           " Harvest date: 20/03",
       "",
       "Yield red.:   17.2 %",

@@ -42,13 +42,13 @@ TEST_F(SchemeTableTest, RowsAndScheme) {
   EXPECT_EQ(t.Text(6, 0), "in mm/day");
   EXPECT_EQ(t.Text(6, 6), "2.7");  // 80 / 30
   EXPECT_EQ(t.Text(7, 6), "80.0");
-  EXPECT_EQ(t.Text(8, 0), "in l/s/h");
+  EXPECT_EQ(t.Text(8, 0), "in l/s/ha");
   EXPECT_EQ(t.Text(8, 6), "0.31");
   EXPECT_EQ(t.Text(10, 6), "100.0");
   EXPECT_EQ(t.Text(13, 0), "Irr.req. for actual area");
   EXPECT_EQ(t.Text(13, 6), "0.31");
   EXPECT_EQ(t.Text(13, 7), "0.00");  // no irrigated area in July
-  EXPECT_EQ(t.Text(14, 0), "(l/s/h)");
+  EXPECT_EQ(t.Text(14, 0), "(l/s/ha)");
 }
 
 TEST_F(SchemeTableTest, ActualAreaFlowAndMissingRequirement) {
@@ -69,11 +69,18 @@ TEST_F(SchemeTableTest, ReportLines) {
   EXPECT_EQ(lines[1], LeftAlignText("Rain station: Kisumu", ' ', 40));
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "");
+  // June holds 100.0 and 0.31: lined up on their points they take 6 characters, so the column
+  // is 7 wide (a blank beside them) on every row; the other months keep 6.
   EXPECT_EQ(lines[4], Blanks(24) +
-                          " Jan   Feb   Mar   Apr   May   Jun   Jul   Aug   Sep   Oct   Nov  "
+                          " Jan   Feb   Mar   Apr   May    Jun   Jul   Aug   Sep   Oct   Nov  "
                           " Dec  ");
   EXPECT_EQ(lines[5], "");
-  EXPECT_EQ(lines[6], LeftAlignText("Precipitation deficit", ' ', 24) + Blanks(72));
+  EXPECT_EQ(lines[6], LeftAlignText("Precipitation deficit", ' ', 24) + Blanks(73));
+  // The points of 100.0 and 0.31 stand one above the other.
+  EXPECT_EQ(lines[7],
+            LeftAlignText("1. Maize", ' ', 24) + Blanks(30) + "100.0  " + " 0.0  " + Blanks(30));
+  EXPECT_EQ(lines[13], LeftAlignText("in l/s/ha", ' ', 24) + " 0.00  0.00  0.00  0.00  0.00 " +
+                           "  0.31 " + " 0.00  0.00  0.00  0.00  0.00  0.00 ");
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ TEST(NameText, Windows1252AndUtf8) {
   EXPECT_EQ(Utf8FromFileText("S\u00e9gou \xE9"), "S\u00c3\u00a9gou \u00e9");
   for (const char* invalid : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"})
     EXPECT_FALSE(IsValidUtf8(invalid)) << invalid;
+  // Mixed text (a report line): UTF-8 sequences stay, every other byte is Windows-1252.
+  EXPECT_EQ(Utf8FromMixedText("S\u00e9gou \xE9 \x80 \u00b0C \xE2\x82"),
+            "S\u00e9gou \u00e9 \u20ac \u00b0C \u00e2\u201a");
+  EXPECT_EQ(Utf8FromMixedText("Nairobi"), "Nairobi");
 
   // Written back: Windows-1252 when every character fits, else UTF-8 as it is.
   EXPECT_EQ(FileTextFromUtf8("C\u00f4te \u20ac\u0081"), "C\xF4te \x80\x81");

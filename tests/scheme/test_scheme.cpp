@@ -120,13 +120,13 @@ TEST_F(SchemeTest, TwoCropsInJune) {
   EXPECT_NEAR(rows[2].values[6], 60.0, 1e-9);
   EXPECT_EQ(rows[4].title, "Net scheme irr.req.");
   EXPECT_EQ(rows[5].title, "in mm/day");
-  EXPECT_EQ(rows[7].title, "in l/s/h");
+  EXPECT_EQ(rows[7].title, "in l/s/ha");
   EXPECT_EQ(rows[7].decimals, 2);
   EXPECT_EQ(rows[9].title, "Irrigated area");
   EXPECT_EQ(rows[10].title, "(% of total area)");
   EXPECT_FALSE(rows[10].hasValues);
   EXPECT_EQ(rows[12].title, "Irr.req. for actual area");
-  EXPECT_EQ(rows[13].title, "(l/s/h)");
+  EXPECT_EQ(rows[13].title, "(l/s/ha)");
   EXPECT_EQ(SchemeMonthHeadings(ws)[6], "Jun");
 }
 
