@@ -40,6 +40,8 @@
 // the workspace (ApplyClimateImport).
 #pragma once
 
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +80,10 @@ struct ImportProblem {
   std::string text;
 };
 
+// Sets the problem: the message `id` with its arguments, followed by "Nothing was imported."
+void SetImportProblem(ImportProblem& problem, const Texts& texts, Msg id, int line, int column,
+                      std::initializer_list<std::string_view> args);
+
 // Splits a file's text into the header and the data rows. False (and `problem`) when the
 // text holds no header row, a quote is left open, or a row holds more values than the header
 // names columns (a shorter row is read as ending in empty cells).
@@ -106,8 +112,11 @@ inline constexpr ImportQuantity kImportQuantities[] = {
     ImportQuantity::Day,      ImportQuantity::TMin, ImportQuantity::TMax,    ImportQuantity::TMean,
     ImportQuantity::Humidity, ImportQuantity::Wind, ImportQuantity::Sunshine};
 
+inline constexpr size_t kImportQuantityCount = std::size(kImportQuantities);
+
 // The units a quantity can be given in (None alone for the period columns and Ignore).
 std::vector<ImportUnit> UnitsOf(ImportQuantity quantity);
+bool UnitFitsQuantity(ImportQuantity quantity, ImportUnit unit);
 // The unit the user sees the quantity in (the climate options).
 ImportUnit DisplayUnit(const Options& options, ImportQuantity quantity);
 // Names for lists and messages ("Minimum temperature"; "°C", "%", "kPa", ...).
