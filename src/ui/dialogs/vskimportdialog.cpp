@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -90,8 +91,21 @@ QWidget* TImportDialog::BuildColumns(const CsvTable& table, const ImportMapping&
     columns_->setCellWidget(c, 1, quantity);
     columns_->setCellWidget(c, 2, unit);
   }
-  columns_->resizeColumnsToContents();
+  // Wide enough for every quantity and unit name, so that the table never scrolls sideways.
+  int quantityWidth = 0, unitWidth = 0;
+  for (QComboBox* box : quantity_) quantityWidth = std::max(quantityWidth, box->sizeHint().width());
+  for (ImportUnit u :
+       {ImportUnit::DegC, ImportUnit::Percent, ImportUnit::KPa, ImportUnit::MetresPerSecond,
+        ImportUnit::KmPerDay, ImportUnit::Hours, ImportUnit::Fraction})
+    unitWidth = std::max(unitWidth, fontMetrics().horizontalAdvance(QView(UnitName(ws_.texts, u))));
+  columns_->resizeColumnToContents(0);
+  columns_->setColumnWidth(0, columns_->columnWidth(0) + 16);
+  columns_->setColumnWidth(1, quantityWidth + 8);
+  columns_->setColumnWidth(2, unitWidth + 56);
   columns_->horizontalHeader()->setStretchLastSection(true);
+  columns_->setMinimumWidth(
+      columns_->columnWidth(0) + columns_->columnWidth(1) + columns_->columnWidth(2) +
+      columns_->verticalScrollBar()->sizeHint().width() + 2 * columns_->frameWidth() + 4);
   columns_->setMinimumHeight(TableHeight(columns_, std::min(count, 6)));
   layout->addWidget(columns_);
   return box;
