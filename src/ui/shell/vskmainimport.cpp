@@ -1,6 +1,8 @@
 // File ▸ Import climate data: a CSV file of daily or monthly records becomes a new untitled
 // Penman-Monteith climate window. The file is read and checked whole before any window is
 // touched; only then is the save question of the climate data shown now asked.
+#include <vector>
+
 #include "climate/vskclimateimport.h"
 #include "core/vskdatafile.h"
 #include "core/vskglobal.h"
@@ -48,15 +50,16 @@ void TMainForm::ImportClimateFile(const std::string& path) {
 }
 
 bool TMainForm::GiveUpClimateWindows() {
+  // The input windows of climate data (never the output windows that only read them).
+  std::vector<TDataForm*> held;
   for (const WindowRow& row : WindowRows())
-    if (auto* held = qobject_cast<TDataForm*>(Window(row.slot));
-        held && row.kind == DataKind::Climate)
-      if (!held->SaveQuestion()) return false;
+    if (row.kind == DataKind::Climate && row.role == WindowRole::Input && row.holdsData)
+      if (auto* w = qobject_cast<TDataForm*>(Window(row.slot))) held.push_back(w);
+  for (TDataForm* w : held)
+    if (!w->SaveQuestion()) return false;
   // The question is answered: the data shown now go with their windows, unasked again.
   ws_.session.StatusOf(DataKind::Climate) = dsNone;
-  for (const WindowRow& row : WindowRows())
-    if (row.kind == DataKind::Climate)
-      if (Tvskchildform* w = Window(row.slot)) w->close();
+  for (TDataForm* w : held) w->close();
   return true;
 }
 
