@@ -74,12 +74,12 @@ struct DateParts {
   int day = 0;
 };
 
-// "yyyy-mm-dd", "dd/mm", "dd/mm/yyyy" or "dd.mm.yyyy"; a time after a blank or "T" is left
-// out. The day is not yet checked against the month.
+// "yyyy-mm-dd", "dd/mm", "dd/mm/yyyy" or "dd.mm.yyyy", or a month alone: "yyyy-mm",
+// "mm/yyyy" or "mm.yyyy" (day 0). A time after a blank or "T" is left out. The day is not yet
+// checked against the month.
 bool ParseDate(const std::string& text, DateParts& d) {
   std::string t = text.substr(0, text.find(' '));
   if (t.size() > 10 && t[10] == 'T') t.resize(10);
-  std::vector<std::string> parts;
   char sep = 0;
   for (char c : std::string_view("-/.")) {
     if (t.find(c) != std::string::npos) {
@@ -88,25 +88,43 @@ bool ParseDate(const std::string& text, DateParts& d) {
     }
   }
   if (!sep) return false;
+  std::vector<std::string> parts;
   size_t start = 0;
   for (size_t p = t.find(sep);; p = t.find(sep, start)) {
     parts.push_back(t.substr(start, p == std::string::npos ? std::string::npos : p - start));
     if (p == std::string::npos) break;
     start = p + 1;
   }
-  int a = 0, b = 0, c = 0;
-  if (sep == '-' && parts.size() == 3 && parts[0].size() == 4) {
-    if (!ParseWhole(parts[0], a) || !ParseWhole(parts[1], b) || !ParseWhole(parts[2], c))
-      return false;
-    d = {a, b, c};
-  } else if (sep != '-' && (parts.size() == 2 || parts.size() == 3)) {
-    if (!ParseWhole(parts[0], a) || !ParseWhole(parts[1], b)) return false;
-    if (parts.size() == 3 && (parts[2].size() != 4 || !ParseWhole(parts[2], c))) return false;
-    d = {c, b, a};
-  } else {
-    return false;
+  if (parts.size() < 2 || parts.size() > 3) return false;
+  // The parts from the day to the year; a year has four digits.
+  if (sep == '-') {
+    if (parts[0].size() != 4) return false;
+    std::swap(parts.front(), parts.back());
   }
-  return d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= 31;
+  int part[3] = {0, 0, 0};
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (!ParseWhole(parts[i], part[i])) return false;
+  const bool yearLast = parts.back().size() == 4;
+  if (parts.size() == 3 && !yearLast) return false;
+  if (parts.size() == 2 && yearLast)
+    d = {part[1], part[0], 0};  // a month of a year
+  else
+    d = {parts.size() == 3 ? part[2] : 0, part[1], part[0]};
+  return d.month >= 1 && d.month <= 12 && d.day >= 0 && d.day <= 31;
+}
+
+// True when every date given in the column names a month alone (mm/yyyy, yyyy-mm).
+bool MonthDates(const CsvTable& table, int column) {
+  bool any = false;
+  for (const CsvRow& row : table.rows) {
+    const size_t c = static_cast<size_t>(column);
+    const std::string text = c < row.cells.size() ? row.cells[c] : std::string();
+    DateParts d;
+    if (text.empty()) continue;
+    if (!ParseDate(text, d) || d.day != 0) return false;
+    any = true;
+  }
+  return any;
 }
 
 // ---- Reading ----------------------------------------------------------------------------
@@ -238,8 +256,9 @@ bool ImportReader::DecideLayout() {
     const size_t n = table_.rows.size();
     if (n != 12 && n != 365) return Fail(Msg::ImportRowCount, 0, -1, {std::to_string(n)});
   }
-  daily_ =
-      source_ == PeriodSource::Order ? table_.rows.size() == 365 : source_ != PeriodSource::Month;
+  daily_ = source_ == PeriodSource::Order  ? table_.rows.size() == 365
+           : source_ == PeriodSource::Date ? !MonthDates(table_, Column(ImportQuantity::Date))
+                                           : source_ != PeriodSource::Month;
   return true;
 }
 
@@ -306,7 +325,9 @@ bool ImportReader::ReadPeriod(const CsvRow& row, int order, int& month, int& ind
       const std::string text = Cell(row, c);
       DateParts d;
       if (text.empty()) return Fail(Msg::ImportNoPeriod, row.line, c, {line, Name(c)});
-      if (!ParseDate(text, d)) return Fail(Msg::ImportBadDate, row.line, c, {line, Name(c), text});
+      // Daily data need a day, monthly data a month alone.
+      if (!ParseDate(text, d) || (d.day == 0) == daily_)
+        return Fail(Msg::ImportBadDate, row.line, c, {line, Name(c), text});
       if (d.month == 2 && d.day == 29)
         return Fail(Msg::ImportLeapDay, row.line, c, {line, Name(c)});
       if (d.day > MonthLength(d.month))

@@ -20,7 +20,8 @@
 //
 // The periods. The mapping decides the layout:
 // - a Date column (dd/mm, dd/mm/yyyy, dd.mm.yyyy or yyyy-mm-dd; a time after the date is
-//   ignored): daily data, one row per day of the year;
+//   ignored): daily data, one row per day of the year; when every date names a month alone
+//   (mm/yyyy, mm.yyyy or yyyy-mm), monthly data;
 // - a Month column with a Day column: daily data by day and month;
 // - a Day column without a Month column: daily data by the day of the year (1..365);
 // - a Month column alone (1..12 or an English month name or its first three letters):

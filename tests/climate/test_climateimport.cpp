@@ -112,6 +112,20 @@ TEST(ClimateImport, DailyRowsByDayAndMonthByDayOfYearAndInOrder) {
   EXPECT_EQ(inOrder.data->climate.EToYear, 1999);
 }
 
+TEST(ClimateImport, DatesOfMonthsAloneGiveMonthlyData) {
+  const Result r = Import("Date,Tmax\n2001-01,20\n02/2001,21\n\n12.2001,22\n");
+  ASSERT_TRUE(r.data) << r.problem.text;
+  EXPECT_EQ(r.data->kind, EtoKind::MonthPM);
+  EXPECT_DOUBLE_EQ(r.data->climate.Data.Month[2].TMax, 21);
+  EXPECT_DOUBLE_EQ(r.data->climate.Data.Month[12].TMax, 22);
+  EXPECT_EQ(r.data->climate.Data.Month[3].TMax, MissingReal);
+
+  const Result mixed = Import("Date,Tmax\n01/01/2001,20\n02/2001,21\n");
+  EXPECT_FALSE(mixed.data);
+  EXPECT_EQ(mixed.problem.id, Msg::ImportBadDate);
+  EXPECT_EQ(mixed.problem.line, 3);
+}
+
 TEST(ClimateImport, MeanTemperatureLayoutAndMissingColumns) {
   const Result r = Import("Month,Avg temp\n1,20\n7,25\n");
   ASSERT_TRUE(r.data) << r.problem.text;
@@ -208,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "days"},
         Refusal{"BadDate", "Date,Tmax\n2001-13-01,20\n", Msg::ImportBadDate, 2,
                 "Line 2, column \"Date\": \"2001-13-01\" is not a date (dd/mm, dd/mm/yyyy or "
-                "yyyy-mm-dd)"},
+                "yyyy-mm-dd; for monthly data mm/yyyy or yyyy-mm)"},
         Refusal{"DayPastMonthEnd", "Day,Month,Tmax\n31,4,20\n", Msg::ImportBadDay, 2,
                 "Line 2, column \"Day\": \"31\" is not a day of the month"},
         Refusal{"NoPeriod", kHead + "1,10,20,50\n,10,20,50\n", Msg::ImportNoPeriod, 3,
