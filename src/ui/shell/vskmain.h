@@ -100,6 +100,10 @@ class TMainForm : public QMainWindow, public SessionHost {
   // ---- commands ----
   void NewCommand();
   void OpenCommand();
+  // File > Import climate data: a CSV file chosen in a dialog, its columns in the import
+  // dialog, then a new untitled climate window of the matching kind (vskmainimport.cpp).
+  void ImportClimateCommand();
+  void ImportClimateFile(const std::string& path);
   void OpenRecentFile(const std::string& path);
   void SaveCommandRun(SaveCommand command);
   void SaveAllCommand();
@@ -194,6 +198,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OpenAnyFile(const std::string& path, bool chosen);
   // Opens a session from `path`, or from a file chosen in a dialog when it is empty.
   void OpenSessionFrom(const std::string& path);
+  // Asks the save question of every window that holds climate data and closes them; false
+  // when the user cancelled (vskmainimport.cpp).
+  bool GiveUpClimateWindows();
 
   Workspace& ws_;
   std::string commandLine_;

@@ -139,6 +139,7 @@ void TMainForm::BuildFileMenu() {
   fileNewMenu_->setObjectName(QStringLiteral("FileNewMenu"));
   BuildNewMenus(fileNewMenu_);
   item("OpenItem", Msg::GuiOpen, [this] { OpenCommand(); })->setShortcut(QKeySequence::Open);
+  item("ImportClimateItem", Msg::ImportMenuItem, [this] { ImportClimateCommand(); });
   item("SaveItem", Msg::GuiSave, [this] {
     SaveCommandRun(SaveCommand::Save);
   })->setShortcut(QKeySequence::Save);
