@@ -19,6 +19,7 @@
 #include "output/vskreport.h"
 #include "output/vskscheduletable.h"
 #include "output/vskscheduleview.h"
+#include "output/vskschedulewindow.h"
 #include "output/vskschemetable.h"
 #include "rain/vskraincalc.h"
 #include "rain/vskrainrecalc.h"
@@ -184,7 +185,7 @@ class Runner {
         output.json = [this](JsonWriter& json) { WriteCwrJson(json, ws_); };
         return true;
       case Command::Schedule:
-        if (!ComputeScheduleWindow()) return false;
+        if (!ComputeScheduleWindow(ws_, !a_.dailyTable, run_)) return false;
         output.report = ScheduleReport(ws_, view_, report);
         output.tables = {view_.rice ? RiceScheduleTable(ws_, view_) : DryScheduleTable(ws_, view_)};
         output.json = [this](JsonWriter& json) { WriteScheduleJson(json, ws_, view_); };
@@ -203,29 +204,11 @@ class Runner {
     }
   }
 
-  // The schedule window of the crop's kind.
-  bool ComputeScheduleWindow() {
-    const DateSerial planting = ws_.session.PlantingDate;
-    const DateSerial harvest = HarvestDate(ws_.crop, planting);
-    if (!CwrDataOk(ws_, true, false, ws_.crop, planting, harvest)) return false;
-    if (ws_.session.CropIsDry) {
-      ComputeCwr(ws_);
-      view_ = DryScheduleView(ComputeDrySchedule(ws_), !a_.dailyTable);
-      return true;
-    }
-    if (!CheckRiceUserLists(ws_)) return false;
-    RiceEtcTables etc;
-    ComputeRiceEtc(ws_, ws_.crop, planting, true, etc);
-    RiceScheduleResult result;
-    RunRiceSchedule(ws_, etc, result);
-    view_ = RiceScheduleView(result, !a_.dailyTable);
-    return true;
-  }
-
   CliArgs a_;
   CliUi ui_;
   Workspace ws_;
-  ScheduleView view_;
+  ScheduleRun run_;
+  const ScheduleView& view_ = run_.view;
   SchemeResults scheme_;
 };
 

@@ -483,12 +483,8 @@ void AppendTotalsLines(std::vector<std::string>& lines, const Workspace& ws,
 
 }  // namespace
 
-std::vector<std::string> DryScheduleReportLines(const Workspace& ws, const ScheduleView& view,
-                                                const ReportOptions& options) {
+std::vector<std::string> DrySchedulingOptionLines(const Workspace& ws) {
   std::vector<std::string> lines;
-  const ScheduleYield y = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
-  AppendHeaderLines(lines, ws, y, false);
-  lines.push_back(T(ws, Msg::OutCropSchedulingOptions));
   lines.push_back(Blanks(5) + LeftAlignChars(T(ws, Msg::OutTimingLabel), ' ', 15) +
                   DryTimingDescription(ws));
   if (ws.options.timopt == 4 || ws.options.timopt == 6)
@@ -497,6 +493,16 @@ std::vector<std::string> DryScheduleReportLines(const Workspace& ws, const Sched
                   DryApplicationDescription(ws));
   lines.push_back(Blanks(5) + LeftAlignChars(T(ws, Msg::OutFieldEff), ' ', 15) +
                   IntToText(ws.options.appleff) + Blanks(2) + T(ws, Msg::UnitPercent));
+  return lines;
+}
+
+std::vector<std::string> DryScheduleReportLines(const Workspace& ws, const ScheduleView& view,
+                                                const ReportOptions& options) {
+  std::vector<std::string> lines;
+  const ScheduleYield y = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
+  AppendHeaderLines(lines, ws, y, false);
+  lines.push_back(T(ws, Msg::OutCropSchedulingOptions));
+  for (std::string& line : DrySchedulingOptionLines(ws)) lines.push_back(std::move(line));
   if (ws.session.ScheduleAdjusted) lines.push_back(T(ws, Msg::OutAdjustedByUser));
   lines.emplace_back();
   lines.push_back(TrimBlanks(ws.text(Msg::OutTableFormat)) + ": " + TableFormatCaption(ws, view));
@@ -540,8 +546,7 @@ void AppendStageLines(std::vector<std::string>& lines, const Workspace& ws, cons
 
 }  // namespace
 
-std::vector<std::string> RiceScheduleReportLines(const Workspace& ws, const ScheduleView& view,
-                                                 const ReportOptions& options) {
+std::vector<std::string> RiceSchedulingOptionLines(const Workspace& ws) {
   const Options& o = ws.options;
   const std::string pct = T(ws, Msg::UnitPercent);
   auto item = [&](Msg caption, const std::string& text) {
@@ -551,11 +556,6 @@ std::vector<std::string> RiceScheduleReportLines(const Workspace& ws, const Sche
     return FormatText(ws.text(pattern), args);
   };
   std::vector<std::string> lines;
-  const ScheduleYield y = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
-  AppendHeaderLines(lines, ws, y, true);
-  lines.push_back(T(ws, Msg::OutRiceSchedulingOptions));
-  lines.emplace_back();
-
   lines.push_back(T(ws, Msg::OutPrePuddling) + ":");
   const double soaking = ws.crop.PuddleDepth == MissingReal
                              ? MissingReal
@@ -658,6 +658,18 @@ std::vector<std::string> RiceScheduleReportLines(const Workspace& ws, const Sche
   if (o.riceapplopt == 5) AppendStageLines(lines, ws, o.riceafixedany1, o.riceafixedany2, true);
   lines.emplace_back();
   lines.push_back(item(Msg::OutFieldEfficiency, IntToText(o.riceappleff) + Blanks(2) + pct));
+  return lines;
+}
+
+std::vector<std::string> RiceScheduleReportLines(const Workspace& ws, const ScheduleView& view,
+                                                 const ReportOptions& options) {
+  std::vector<std::string> lines;
+  const ScheduleYield y = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
+  AppendHeaderLines(lines, ws, y, true);
+  lines.push_back(T(ws, Msg::OutRiceSchedulingOptions));
+  lines.emplace_back();
+
+  for (std::string& line : RiceSchedulingOptionLines(ws)) lines.push_back(std::move(line));
   lines.emplace_back();
   if (ws.session.ScheduleAdjusted) {
     lines.push_back(T(ws, Msg::OutAdjustedByUser));

@@ -88,6 +88,11 @@ TableContent ScheduleTotalsTable(const Workspace& ws, const ScheduleView& view);
 // The yield box: a heading row ("A".."D", "Season") and four rows.
 TableContent YieldTable(const Workspace& ws, const ScheduleView& view);
 
+// The options in force as the report states them: timing, application and field efficiency of
+// a dry crop; the pre-puddling, puddling and growth-stage criteria and efficiency of rice.
+std::vector<std::string> DrySchedulingOptionLines(const Workspace& ws);
+std::vector<std::string> RiceSchedulingOptionLines(const Workspace& ws);
+
 std::vector<std::string> ScheduleReportTitleLines(const Workspace& ws, bool rice);
 std::vector<std::string> DryScheduleReportLines(const Workspace& ws, const ScheduleView& view,
                                                 const ReportOptions& options);

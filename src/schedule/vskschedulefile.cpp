@@ -1,5 +1,9 @@
 #include "schedule/vskschedulefile.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/vskdatafile.h"
 #include "core/vskworkspace.h"
 
@@ -31,6 +35,16 @@ bool ReadScheduleFile(Workspace& ws, const std::string& path) {
     list.IrrEventDepth[count] = depth;
   }
 
+  // The balance replays the list in day order: days out of order are sorted, lines of one day
+  // keep their order in the file.
+  std::vector<std::pair<int, double>> read;
+  for (int i = 1; i <= count; ++i) read.emplace_back(list.IrrEventDay[i], list.IrrEventDepth[i]);
+  std::stable_sort(read.begin(), read.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (int i = 1; i <= count; ++i) {
+    list.IrrEventDay[i] = read[static_cast<size_t>(i - 1)].first;
+    list.IrrEventDepth[i] = read[static_cast<size_t>(i - 1)].second;
+  }
   for (int i = 1; i <= kMaxEvents; ++i) {
     ws.events.IrrEventDay[i] = list.IrrEventDay[i];
     ws.events.IrrEventDepth[i] = list.IrrEventDepth[i];
@@ -66,8 +80,6 @@ void ResetScheduleData(Workspace& ws) {
 }
 
 EventEdit AdjustIrrigationEvent(Workspace& ws, int day, double depth) {
-  ws.session.ScheduleAdjusted = true;
-  ws.session.UserEdited(DataKind::Schedule);
   int* days = ws.events.IrrEventDay;
   double* depths = ws.events.IrrEventDepth;
   const bool removal = depth == 0;
@@ -75,7 +87,12 @@ EventEdit AdjustIrrigationEvent(Workspace& ws, int day, double depth) {
   // The first entry that is empty or not earlier than the day.
   int i = 1;
   while (i <= kMaxEvents && days[i] != MissingInt && days[i] < day) ++i;
-  if (i > kMaxEvents) return removal ? EventEdit::Unchanged : EventEdit::NotStored;
+  const bool sameDay = i <= kMaxEvents && days[i] == day;
+  // A full list takes no further irrigation: it stays as it was.
+  if (!removal && !sameDay && days[kMaxEvents] != MissingInt) return EventEdit::NotStored;
+  ws.session.ScheduleAdjusted = true;
+  ws.session.UserEdited(DataKind::Schedule);
+  if (i > kMaxEvents) return EventEdit::Unchanged;
 
   if (days[i] == day) {
     if (!removal) {
@@ -149,10 +166,10 @@ bool ApplyNetIrrEntry(Workspace& ws, int day, std::string_view text, std::string
       AdjustIrrigationEvent(ws, day, 0);
       return true;
     case NetIrrEntry::Depth:
-      // A full list cannot take an irrigation later than all of its entries: say so rather
-      // than drop the entry silently.
-      if (AdjustIrrigationEvent(ws, day, e.depth) == EventEdit::NotStored)
-        ws.ui.message(ws.text(Msg::SchedAdjustFailed));
+      if (AdjustIrrigationEvent(ws, day, e.depth) == EventEdit::NotStored) {
+        ws.ui.message(ws.text(Msg::SchedListFull));
+        return false;
+      }
       return true;
   }
   return false;

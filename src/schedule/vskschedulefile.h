@@ -11,7 +11,8 @@ struct Workspace;
 
 inline constexpr const char* kCropScheduleHeader = "VESKARO 8.0 Crop Schedule Data";
 
-// Reads the event list of a schedule file (at most kMaxEvents lines; the rest is ignored).
+// Reads the event list of a schedule file (at most kMaxEvents lines; the rest is ignored),
+// sorted by day (lines of one day in file order).
 // On success the list replaces ws.events, the schedule becomes adjusted and saved under
 // `path`; on failure an error is shown and nothing changes.
 bool ReadScheduleFile(Workspace& ws, const std::string& path);
@@ -33,13 +34,13 @@ enum class EventEdit {
   Changed,    // the depth of the day's irrigation
   Removed,    // the day's irrigation removed
   Unchanged,  // a removal on a day without irrigation
-  NotStored,  // an irrigation later than all of a full list: it cannot be held
+  NotStored,  // a further irrigation for a full list: refused, the list as it was
 };
 
 // The user's adjustment of the schedule on day `day`: a depth > 0 sets or adds the irrigation
 // of that day, a depth of 0 removes it. The schedule becomes adjusted and changed; the list
-// keeps ascending day order and at most kMaxEvents entries (an insertion into a full list
-// drops its last entry). The caller recomputes the schedule.
+// keeps ascending day order and at most kMaxEvents entries: a full list refuses a further
+// irrigation and stays as it was. The caller recomputes the schedule.
 EventEdit AdjustIrrigationEvent(Workspace& ws, int day, double depth);
 
 // How an entry typed into the net-irrigation cell of the schedule table is taken.
@@ -56,8 +57,8 @@ struct NetIrrEntry {
 NetIrrEntry InterpretNetIrrEntry(std::string_view text, std::string_view oldText, bool dailyFormat);
 
 // The whole edit of a net-irrigation cell of day `day`: shows the message of an invalid or
-// out-of-range entry, otherwise adjusts the event list ("Error; please report!!" when a full
-// list cannot hold the new irrigation). True when the schedule became adjusted and must be
+// out-of-range entry, otherwise adjusts the event list (a full list refuses a further
+// irrigation with its message). True when the schedule became adjusted and must be
 // recomputed.
 bool ApplyNetIrrEntry(Workspace& ws, int day, std::string_view text, std::string_view oldText,
                       bool dailyFormat);

@@ -128,6 +128,16 @@ TEST_F(ScheduleFileTest, EventsAreReadAsANumberStream) {
   EXPECT_EQ(ws.events.IrrEventDepth[3], 40);
 }
 
+TEST_F(ScheduleFileTest, DaysOutOfOrderAreReadSortedByDay) {
+  const std::string path = dir.File("unsorted.sch");
+  WriteText(path, std::string(kCropScheduleHeader) +
+                      "\r\n   30    20.0\r\n   10    11.0\r\n   30    25.0\r\n    5     8.0\r\n");
+  ASSERT_TRUE(ReadScheduleFile(ws, path));
+  EXPECT_EQ(EventDays(), (std::vector<int>{5, 10, 30, 30}));
+  EXPECT_EQ(ws.events.IrrEventDepth[3], 20.0);  // lines of one day keep their order
+  EXPECT_EQ(ws.events.IrrEventDepth[4], 25.0);
+}
+
 TEST_F(ScheduleFileTest, BadFilesFailWithTheirMessageAndChangeNothing) {
   Run();
   const std::vector<int> before = EventDays();
@@ -206,27 +216,32 @@ TEST_F(ScheduleFileTest, AdjustmentsKeepDayOrder) {
   EXPECT_EQ(ws.session.StatusOf(DataKind::Schedule), dsChanged);
 }
 
-TEST_F(ScheduleFileTest, FullEventList) {
+TEST_F(ScheduleFileTest, FullEventListRefusesAFurtherIrrigation) {
   for (int i = 1; i <= kMaxEvents; ++i) {
     ws.events.IrrEventDay[i] = 2 * i;
     ws.events.IrrEventDepth[i] = i;
   }
-  // Inserting drops the last entry.
-  EXPECT_EQ(AdjustIrrigationEvent(ws, 3, 99), EventEdit::Inserted);
-  EXPECT_EQ(ws.events.IrrEventDay[2], 3);
-  EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], 2 * (kMaxEvents - 1));
-  // A day later than all of a full list cannot be held; the cell edit says so.
-  EXPECT_EQ(AdjustIrrigationEvent(ws, 5000, 10), EventEdit::NotStored);
-  EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], 2 * (kMaxEvents - 1));
-  EXPECT_TRUE(ui.shown.empty());
-  EXPECT_TRUE(ApplyNetIrrEntry(ws, 5000, "10", "0.0", true));
-  EXPECT_EQ(ui.TextsOf("message"), std::vector<std::string>{"Error; please report!!"});
-  EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], 2 * (kMaxEvents - 1));
-  // Removing frees the last entry.
+  // Neither an earlier nor a later day goes in; the list and the schedule's state stay.
+  for (int day : {3, 5000}) {
+    ui.Clear();
+    EXPECT_EQ(AdjustIrrigationEvent(ws, day, 99), EventEdit::NotStored) << day;
+    EXPECT_FALSE(ApplyNetIrrEntry(ws, day, "10", "0.0", true)) << day;
+    EXPECT_EQ(ui.TextsOf("message"),
+              std::vector<std::string>{"The schedule holds 370 irrigations, the most it can "
+                                       "hold\rRemove an irrigation before adding another"});
+    EXPECT_EQ(ws.events.IrrEventDay[2], 4);
+    EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], 2 * kMaxEvents);
+    EXPECT_FALSE(ws.session.ScheduleAdjusted);
+  }
+  // A day of the list can still change its depth; removing frees the last entry.
+  EXPECT_EQ(AdjustIrrigationEvent(ws, 4, 12.5), EventEdit::Changed);
+  EXPECT_EQ(ws.events.IrrEventDepth[2], 12.5);
   EXPECT_EQ(AdjustIrrigationEvent(ws, 2, 0), EventEdit::Removed);
-  EXPECT_EQ(ws.events.IrrEventDay[1], 3);
+  EXPECT_EQ(ws.events.IrrEventDay[1], 4);
   EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], MissingInt);
   EXPECT_EQ(ws.events.IrrEventDepth[kMaxEvents], MissingReal);
+  EXPECT_EQ(AdjustIrrigationEvent(ws, 3, 30), EventEdit::Inserted);
+  EXPECT_EQ(ws.events.IrrEventDay[1], 3);
 }
 
 TEST_F(ScheduleFileTest, AdjustedListIsReplayedWhateverTheOptionsSay) {

@@ -249,9 +249,11 @@ void TMainForm::UpdateCommands() {
   const WindowRow* row = active && !active->isMinimized() ? &RowOf(active->Slot()) : nullptr;
   const bool input = row && row->holdsData;
   const bool chart = row && row->role == WindowRole::Chart;
-  const bool saveable = (input && ws_.session.HasData(row->kind)) || chart;
+  // A schedule can always be saved: unadjusted, its file holds the computed irrigations.
+  const bool scheduleInput = input && row->kind == DataKind::Schedule;
+  const bool saveable = (input && ws_.session.HasData(row->kind)) || scheduleInput || chart;
   const WindowSlot chartSlot = row ? ChartOf(row->slot) : WindowSlot::Count;
-  newButton_->setEnabled(input);
+  newButton_->setEnabled(input && !scheduleInput);
   openButton_->setEnabled(input);
   saveButton_->setEnabled(saveable);
   closeButton_->setEnabled(row != nullptr);
@@ -274,6 +276,11 @@ void TMainForm::UpdateCommands() {
   const bool cwr = s.HasData(DataKind::Climate) && s.HasData(DataKind::Rain) &&
                    s.HasData(DataKind::Crop) && RowOf(WindowSlot::Cwr).create;
   Action("CwrItem")->setEnabled(cwr);
+  const WindowSlot scheduleChart =
+      s.CropIsDry ? WindowSlot::CropScheduleGraph : WindowSlot::RiceScheduleGraph;
+  Action("ScheduleChartItem")
+      ->setEnabled((Window(WindowSlot::CropSchedule) || Window(WindowSlot::RiceSchedule)) &&
+                   RowOf(scheduleChart).create);
   Action("CwrChartItem")->setEnabled(Window(WindowSlot::Cwr) && RowOf(WindowSlot::CwrGraph).create);
   const WindowSlot schedule = s.CropIsDry ? WindowSlot::CropSchedule : WindowSlot::RiceSchedule;
   Action("ScheduleItem")->setEnabled(cwr && s.HasData(DataKind::Soil) && RowOf(schedule).create);

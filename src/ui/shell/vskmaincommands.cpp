@@ -247,7 +247,26 @@ void TMainForm::OpenDataWindow(DataKind kind) {
   }
 }
 
-void TMainForm::RunScheduleCommand() {}  // the schedule windows come with later work
+void TMainForm::RunScheduleCommand() {
+  Commit();
+  const bool dry = ws_.session.CropIsDry;
+  const WindowSlot mine = dry ? WindowSlot::CropSchedule : WindowSlot::RiceSchedule;
+  const WindowSlot other = dry ? WindowSlot::RiceSchedule : WindowSlot::CropSchedule;
+  if (Tvskchildform* open = Window(mine)) {
+    BringToFront(open);
+    return;
+  }
+  // One schedule window at a time: the one of the other crop kind gives way first.
+  if (Tvskchildform* old = Window(other)) {
+    if (!old->close()) {
+      ws_.session.CloseCancelled = false;
+      return;
+    }
+    ws_.session.ScheduleAdjusted = false;
+  }
+  if (Tvskchildform* w = OpenFamilyWindow(mine, false)) w->Refresh();
+  UpdateCommands();
+}
 
 bool TMainForm::RefuseWithoutWindow(const std::string& path) {
   const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);

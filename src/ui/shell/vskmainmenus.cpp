@@ -295,14 +295,19 @@ void TMainForm::BuildCalculationMenus() {
   calc->setObjectName(QStringLiteral("CalculationsMenu"));
   connect(AddAction(calc, "CwrItem", Msg::GuiCalcCwr, false), &QAction::triggered, this,
           [this] { OpenCwrWindow(); });
-  AddAction(calc, "ScheduleItem", Msg::GuiCalcSchedule, false);
+  connect(AddAction(calc, "ScheduleItem", Msg::GuiCalcSchedule, false), &QAction::triggered, this,
+          [this] { RunScheduleCommand(); });
   AddAction(calc, "SchemeItem", Msg::GuiCalcScheme, false);
   QMenu* charts = menuBar()->addMenu(QText(ws_, Msg::GuiMenuCharts));
   charts->setObjectName(QStringLiteral("ChartsMenu"));
   AddAction(charts, "ClimateChartItem", Msg::GuiChartClimate, false);
   connect(AddAction(charts, "CwrChartItem", Msg::GuiChartCwr, false), &QAction::triggered, this,
           [this] { OpenChartWindow(WindowSlot::CwrGraph); });
-  AddAction(charts, "ScheduleChartItem", Msg::GuiChartSchedule, false);
+  connect(AddAction(charts, "ScheduleChartItem", Msg::GuiChartSchedule, false), &QAction::triggered,
+          this, [this] {
+            OpenChartWindow(ws_.session.CropIsDry ? WindowSlot::CropScheduleGraph
+                                                  : WindowSlot::RiceScheduleGraph);
+          });
   for (QMenu* menu : {calc, charts})
     connect(menu, &QMenu::aboutToShow, this, [this] {
       Commit();
@@ -391,6 +396,7 @@ void TMainForm::BuildModulePanel() {
   command(ModuleButton::Crop, [this] { OpenCropWindow(ws_.session.CropIsDry); });
   command(ModuleButton::Soil, [this] { OpenSoilWindow(); });
   command(ModuleButton::Cwr, [this] { OpenCwrWindow(); });
+  command(ModuleButton::Schedule, [this] { RunScheduleCommand(); });
   // A button whose windows are not built yet stays off.
   for (size_t i = 0; i < 8; ++i) {
     bool built = false;

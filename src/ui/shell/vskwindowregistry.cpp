@@ -6,6 +6,7 @@
 #include "ui/windows/crop/vskrice.h"
 #include "ui/windows/cwr/vskcwr.h"
 #include "ui/windows/rain/vskrainwindows.h"
+#include "ui/windows/schedule/vskschedule.h"
 #include "ui/windows/soil/vsksoil.h"
 
 namespace vsk {
@@ -88,7 +89,7 @@ const WindowRow kRows[] = {
      1,
      Msg::GuiCalcSchedule,
      {.print = true, .chart = true, .options = true, .copyPaste = true},
-     nullptr},
+     &Create<TCropScheduleform>},
     {RiceSchedule,
      "TRiceScheduleform",
      WindowRole::Input,
@@ -100,7 +101,7 @@ const WindowRow kRows[] = {
      0,
      Msg::GuiCalcSchedule,
      {.print = true, .chart = true, .options = true, .copyPaste = true},
-     nullptr},
+     &Create<TRiceScheduleform>},
     {Scheme,
      "Tschemeform",
      WindowRole::Output,

@@ -1,0 +1,268 @@
+#include "ui/windows/schedule/vskschedule.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/vskglobal.h"
+#include "core/vskworkspace.h"
+#include "schedule/vskriceschedulefile.h"
+#include "schedule/vskschedulefile.h"
+#include "ui/base/vskqtext.h"
+#include "ui/base/vsktablewindow.h"
+#include "ui/shell/vskmain.h"
+
+namespace vsk {
+
+namespace {
+
+// The cells of a small table as labels of a grid, made once and then refilled.
+void FillLabelGrid(QGridLayout* grid, const TableContent& content) {
+  for (int r = 0; r < content.RowCount(); ++r)
+    for (int c = 0; c < content.ColumnCount(); ++c) {
+      QLayoutItem* item = grid->itemAtPosition(r, c);
+      auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+      if (!label) {
+        label = new QLabel(grid->parentWidget());
+        grid->addWidget(label, r, c);
+      }
+      const TableCell& cell = content.At(r, c);
+      label->setText(QStd(cell.text));
+      QFont font = label->font();
+      font.setBold(cell.bold);
+      label->setFont(font);
+      // Values right-aligned, labels and units left.
+      const bool number =
+          !cell.text.empty() &&
+          (std::isdigit(static_cast<unsigned char>(cell.text.back())) || cell.text == "-");
+      label->setAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+}
+
+QString GridText(QGridLayout* grid, int row, int column) {
+  QLayoutItem* item = grid->itemAtPosition(row, column);
+  auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+  return label ? label->text() : QString();
+}
+
+}  // namespace
+
+TScheduleForm::TScheduleForm(TMainForm& main, WindowSlot slot, bool rice)
+    : TDataForm(main, slot, DataKind::Schedule), rice_(rice), sheet_(main.ws(), run_) {
+  auto* body = new QWidget;
+  auto* outer = new QVBoxLayout(body);
+  outer->setContentsMargins(6, 6, 6, 6);
+  auto* head = new QGridLayout;
+  const Msg labels[7] = {Msg::OutEtoStation,  Msg::OutCrop, Msg::OutPlantingDate,
+                         Msg::OutRainStation, Msg::OutSoil, Msg::OutHarvestDate,
+                         Msg::OutYieldRed};
+  const char* names[7] = {"etostationedit", "cropedit",     "pldateedit",  "rainstationedit",
+                          "SoilEdit",       "HarvDateEdit", "YieldRedEdit"};
+  for (int i = 0; i < 7; ++i) {
+    heads_[i] = new QLineEdit(body);
+    heads_[i]->setObjectName(QString::fromLatin1(names[i]));
+    heads_[i]->setReadOnly(true);
+    heads_[i]->setFocusPolicy(Qt::NoFocus);
+    head->addWidget(new QLabel(QText(ws_, labels[i]), body), i / 3, (i % 3) * 2);
+    head->addWidget(heads_[i], i / 3, (i % 3) * 2 + 1);
+  }
+  for (int c : {1, 3}) head->setColumnStretch(c, 1);
+  outer->addLayout(head);
+
+  auto* middle = new QHBoxLayout;
+  auto* optionsBox = new QGroupBox(
+      QText(ws_, rice ? Msg::OutRiceSchedulingOptions : Msg::OutCropSchedulingOptions), body);
+  auto* optionsLayout = new QVBoxLayout(optionsBox);
+  options_ = new QLabel(optionsBox);
+  options_->setObjectName(QStringLiteral("optionslabel"));
+  options_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  optionsLayout->addWidget(options_);
+  middle->addWidget(optionsBox, 1);
+  auto* formatBox = new QGroupBox(QText(ws_, Msg::OutTableFormat), body);
+  formatBox->setObjectName(QStringLiteral("tableformatbox"));
+  auto* formatLayout = new QVBoxLayout(formatBox);
+  irrigation_ = new QRadioButton(QText(ws_, Msg::OutIrrigationSchedule), formatBox);
+  irrigation_->setObjectName(QStringLiteral("IrrSchCheck"));
+  irrigation_->setChecked(true);
+  daily_ = new QRadioButton(QText(ws_, Msg::OutDailyBalance), formatBox);
+  daily_->setObjectName(QStringLiteral("DSMCheck"));
+  formatLayout->addWidget(irrigation_);
+  formatLayout->addWidget(daily_);
+  formatLayout->addStretch(1);
+  connect(irrigation_, &QRadioButton::toggled, this, [this] { Refresh(); });
+  middle->addWidget(formatBox);
+  outer->addLayout(middle);
+
+  table_ = MakeSheetTable(sheet_, body, rice ? "RiceSchAligrid" : "CropSchAligrid", [this] {
+    Refresh();
+    main_.CommandsChanged();
+  });
+  outer->addWidget(table_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  auto* totalsBox = new QGroupBox(QText(ws_, Msg::OutTotalsBox), body);
+  totals_ = new QGridLayout(totalsBox);
+  totals_->setHorizontalSpacing(10);
+  bottom->addWidget(totalsBox, 2);
+  auto* yieldBox = new QGroupBox(QText(ws_, Msg::OutYieldBox), body);
+  yield_ = new QGridLayout(yieldBox);
+  yield_->setHorizontalSpacing(14);
+  bottom->addWidget(yieldBox, 1);
+  outer->addLayout(bottom);
+  ShowBoxes();  // the boxes take their size before the window is placed
+  setWidget(body);
+  setWindowTitle(QText(ws_, rice ? Msg::OutRiceScheduleTitle : Msg::OutDryScheduleTitle));
+}
+
+WindowSlot TScheduleForm::ChartSlot() const {
+  return rice_ ? WindowSlot::RiceScheduleGraph : WindowSlot::CropScheduleGraph;
+}
+
+void TScheduleForm::FormActivate() {
+  TDataForm::FormActivate();
+  // A window of the other crop kind waits to be closed by the frame.
+  if (rice_ == !ws_.session.CropIsDry) Refresh();
+}
+
+void TScheduleForm::AskAboutUnsavedList() {
+  SessionState& s = ws_.session;
+  if (s.StatusOf(DataKind::Schedule) != dsChanged || s.ScheduleAdjusted) return;
+  if (main_.AskSaveChanges(ws_.text(Msg::SchedSaveQuestion))) {
+    s.StatusOf(DataKind::Schedule) = dsSaved;
+    ResetScheduleData(ws_);
+    s.StatusOf(DataKind::Schedule) = dsSaved;
+  } else {
+    s.ScheduleAdjusted = true;
+  }
+}
+
+void TScheduleForm::Refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  AskAboutUnsavedList();
+  if (!ws_.session.ScheduleAdjusted) ws_.session.File(DataKind::Schedule) = kUntitled;
+  if (!ComputeScheduleWindow(ws_, irrigation_->isChecked(), run_)) {
+    // The check showed its message: the window and its chart go.
+    if (Tvskchildform* chart = main_.Window(ChartSlot())) chart->close();
+    refreshing_ = false;
+    close();
+    return;
+  }
+  ShowHeader();
+  ShowOptions();
+  table_->Show();
+  ShowBoxes();
+  if (Tvskchildform* chart = main_.Window(ChartSlot())) chart->Refresh();
+  refreshing_ = false;
+}
+
+void TScheduleForm::ShowHeader() {
+  const ScheduleYield yield = ComputeScheduleYield(run_.view.totals, ws_.crop.YieldResponse);
+  const std::string texts[7] = {
+      ws_.climate.Data.Station,  ws_.crop.CropName, DateText(ws_.session.PlantingDate),
+      ws_.rain.Data.RainStation, ws_.soil.SoilName, DateText(SessionHarvestDate(ws_)),
+      YieldReductionText(yield)};
+  for (int i = 0; i < 7; ++i) heads_[i]->setText(QStd(texts[i]));
+}
+
+void TScheduleForm::ShowOptions() {
+  const bool adjusted = ws_.session.ScheduleAdjusted;
+  QStringList lines;
+  if (rice_) {
+    for (const std::string& line : RiceSchedulingOptionLines(ws_))
+      lines << QStd(line.size() >= 5 ? line.substr(5) : line);
+    if (adjusted) lines << QText(ws_, Msg::OutAdjustedByUser);
+  } else {
+    lines << QText(ws_, Msg::OutTimingLabel) + QLatin1Char(' ') + QStd(DryTimingHeaderText(ws_));
+    lines << QText(ws_, Msg::OutApplicationLabel) + QLatin1Char(' ') +
+                 QStd(DryApplicationHeaderText(ws_));
+    lines << QText(ws_, Msg::OutFieldEff) + QLatin1Char(' ') +
+                 QString::number(ws_.options.appleff) + QStringLiteral(" %");
+  }
+  options_->setText(lines.join(QLatin1Char('\n')));
+  // Red while the user's list replaces the options, blue while the options govern.
+  QPalette palette = options_->palette();
+  palette.setColor(QPalette::WindowText, adjusted ? QColor(Qt::red) : QColor(Qt::blue));
+  options_->setPalette(palette);
+}
+
+void TScheduleForm::ShowBoxes() {
+  FillLabelGrid(totals_, ScheduleTotalsTable(ws_, run_.view));
+  FillLabelGrid(yield_, YieldTable(ws_, run_.view));
+}
+
+QString TScheduleForm::TotalsText(int row, int column) const {
+  return GridText(totals_, row, column);
+}
+
+QString TScheduleForm::YieldText(int row, int column) const {
+  return GridText(yield_, row, column);
+}
+
+bool TScheduleForm::ReadFile(const std::string& path) {
+  if (!(rice_ ? ReadRiceScheduleFile(ws_, path) : ReadScheduleFile(ws_, path))) return false;
+  ws_.session.Current(FolderKind::Session) = FileFolder(path);
+  return true;
+}
+
+bool TScheduleForm::WriteFile(const std::string& path) {
+  Commit();
+  if (rice_) {
+    if (!WriteRiceScheduleFile(ws_, path)) return false;
+  } else {
+    if (!WriteScheduleFile(ws_, path)) return false;
+    ws_.session.WriterSucceeded(DataKind::Schedule, path);
+  }
+  ws_.session.Current(FolderKind::Session) = FileFolder(path);
+  return true;
+}
+
+void TScheduleForm::NewData() {
+  ResetScheduleData(ws_);
+  ws_.session.ScheduleAdjusted = false;
+}
+
+FileDialogRequest TScheduleForm::OpenDialog() const {
+  FileDialogRequest dialog;
+  dialog.filter = std::string(ws_.text(Msg::SesScheduleFilter));
+  dialog.filterIndex = 1;
+  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Session)];
+  dialog.mustExist = true;
+  return dialog;
+}
+
+FileDialogRequest TScheduleForm::SaveDialog() const {
+  FileDialogRequest dialog = OpenDialog();
+  dialog.title = FormatText(ws_.text(Msg::GuiSaveTitle), {ws_.text(Msg::GuiScheduleName)});
+  const std::string& name = ws_.session.File(DataKind::Schedule);
+  dialog.proposedName = name == kUntitled ? std::string() : FileNameOnly(name);
+  dialog.mustExist = false;
+  return dialog;
+}
+
+void TScheduleForm::Commit() {
+  if (table_ && table_->Editing()) table_->Commit();
+}
+
+void TScheduleForm::Closed() {
+  if (Tvskchildform* chart = main_.Window(ChartSlot())) chart->close();
+  DiscardData();
+}
+
+void TScheduleForm::DiscardData() {
+  ResetScheduleData(ws_);
+  ws_.session.ScheduleAdjusted = false;
+}
+
+TCropScheduleform::TCropScheduleform(TMainForm& main)
+    : TScheduleForm(main, WindowSlot::CropSchedule, false) {}
+
+TRiceScheduleform::TRiceScheduleform(TMainForm& main)
+    : TScheduleForm(main, WindowSlot::RiceSchedule, true) {}
+
+}  // namespace vsk
