@@ -46,7 +46,7 @@ class SchemeSheet : public Sheet {
   bool CellEdited(int, int, int, std::string_view, std::string_view, bool) override {
     return false;
   }
-  int VisibleRows() const override { return results_.cropCount + 13; }
+  int VisibleRows() const override { return results_.cropCount + 12; }
 
  private:
   Workspace& ws_;

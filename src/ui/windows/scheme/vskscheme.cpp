@@ -3,7 +3,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
@@ -53,6 +55,24 @@ void Tschemeform::Refresh() {
                                 ws_.pattern.Name};
   for (int i = 0; i < 3; ++i) heads_[i]->setText(QStd(texts[i]));
   table_->Show();
+  if (results_.cropCount != shownCrops_) {
+    shownCrops_ = results_.cropCount;
+    FitToRows();
+  }
+}
+
+void Tschemeform::FitToRows() {
+  table_->updateGeometry();
+  widget()->adjustSize();
+  adjustSize();
+  // Never larger than the frame's area: the table scrolls instead.
+  if (QMdiArea* area = mdiArea()) {
+    const QSize room = area->viewport()->size();
+    resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  }
+  DesignWidth = width();
+  DesignHeight = height();
+  Centre();
 }
 
 }  // namespace vsk

@@ -29,8 +29,12 @@ class Tschemeform : public Tvskchildform {
  private:
   SchemeResults results_;
   SchemeSheet sheet_;
+  // The window takes the height of all rows when the number of crops changes.
+  void FitToRows();
+
   SheetTable* table_ = nullptr;
   QLineEdit* heads_[3] = {};
+  int shownCrops_ = 0;
 };
 
 }  // namespace vsk
