@@ -155,14 +155,25 @@ class SchemeWindowTest : public MainWindowFixture {
     QCOMPARE(ws_->session.Current(FolderKind::Crop), FileFolder(home_->File("MAIZE.CRO")));
   }
 
+  // An incomplete pattern opens no scheme window; an open one computes again when it is
+  // activated, and closes.
   void incompletePatternClosesTheSchemeWindow() {
     main_->OpenCommandLineFile(Session("SCHEME.SES"));
     QVERIFY(Pattern());
+    main_->OpenSchemeWindow();
+    QVERIFY(Scheme());
+    main_->BringToFront(Pattern());
     Enter(Pattern()->RowWidgets(2).area, QString());
     main_->ModuleButtonWidget(ModuleButton::Scheme)->click();
-    QCOMPARE(ui_->TextsOf("error"),
-             Strings({"Error in cropping pattern\rCalculation of scheme supply not possible"}));
+    const std::vector<std::string> error = {
+        "Error in cropping pattern\rCalculation of scheme supply not possible"};
+    QCOMPARE(ui_->TextsOf("error"), error);
     QTRY_VERIFY(!Scheme());
+    ui_->Clear();
+    main_->ModuleButtonWidget(ModuleButton::Scheme)->click();
+    QCOMPARE(ui_->TextsOf("error"), error);
+    QVERIFY(!Scheme());
+    QCOMPARE(main_->ChildCount(), 4);  // climate, rain, soil and pattern
   }
 };
 

@@ -7,6 +7,7 @@
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "crop/vskcropsoilcalc.h"
+#include "output/vskschemetable.h"
 #include "rain/vskraincalc.h"
 #include "schedule/vskschedulefile.h"
 #include "scheme/vskfilekinds.h"
@@ -131,6 +132,12 @@ void TMainForm::OpenCwrWindow() {
 
 void TMainForm::OpenSchemeWindow() {
   Commit();
+  // A scheme supply that cannot be computed shows its message and opens no window, instead
+  // of an empty table behind the message.
+  if (!Window(WindowSlot::Scheme)) {
+    SchemeResults results;
+    if (!ComputeSchemeWindow(ws_, results)) return;
+  }
   // The window computes on its activation; one that closed itself there is not run again.
   Tvskchildform* w = OpenFamilyWindow(WindowSlot::Scheme, false);
   if (w && Window(WindowSlot::Scheme) == w) w->Refresh();
