@@ -30,7 +30,6 @@
 #include "schedule/vskschedulefile.h"
 #include "scheme/vskfilekinds.h"
 #include "scheme/vskpatterncalc.h"
-#include "scheme/vskschemecalc.h"
 #include "scheme/vsksessionloader.h"
 
 namespace vsk::cli {
@@ -191,9 +190,7 @@ class Runner {
         output.json = [this](JsonWriter& json) { WriteScheduleJson(json, ws_, view_); };
         return true;
       case Command::Scheme: {
-        int count = 0;
-        if (!SchemeSupply(ws_, count)) return false;
-        scheme_ = SchemeResultsOf(ws_, count);
+        if (!ComputeSchemeWindow(ws_, scheme_)) return false;
         output.report = SchemeReport(ws_, scheme_, report);
         output.tables = {SchemeTable(ws_, scheme_)};
         output.json = [this](JsonWriter& json) { WriteSchemeJson(json, ws_, scheme_); };

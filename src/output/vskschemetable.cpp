@@ -1,6 +1,7 @@
 #include "output/vskschemetable.h"
 
 #include "core/vskglobal.h"
+#include "scheme/vskschemecalc.h"
 
 namespace vsk {
 
@@ -68,6 +69,13 @@ TableContent SchemeTable(const Workspace& ws, const SchemeResults& results) {
     t.SetReal(n + 11, m, 2, SchemeActualAreaLitresPerSecond(results, m));
   }
   return t;
+}
+
+bool ComputeSchemeWindow(Workspace& ws, SchemeResults& results) {
+  int count = 0;
+  const bool ok = SchemeSupply(ws, count);
+  results = SchemeResultsOf(ws, ok ? count : 0);
+  return ok;
 }
 
 std::vector<std::string> SchemeReportTitleLines(const Workspace& ws) {

@@ -7,6 +7,7 @@
 
 #include "core/vskworkspace.h"
 #include "output/vskreport.h"
+#include "output/vsksheet.h"
 #include "output/vsktablecontent.h"
 
 namespace vsk {
@@ -31,6 +32,26 @@ double SchemeLitresPerSecond(const SchemeResults& r, int month);
 double SchemeActualAreaLitresPerSecond(const SchemeResults& r, int month);
 
 TableContent SchemeTable(const Workspace& ws, const SchemeResults& results);
+
+// The run of the scheme supply window: the scheme supply of the pattern into `results`. False
+// after the count or a crop's data check showed its message.
+bool ComputeSchemeWindow(Workspace& ws, SchemeResults& results);
+
+// The window's table as a read-only sheet over the results of the last run.
+class SchemeSheet : public Sheet {
+ public:
+  SchemeSheet(Workspace& ws, const SchemeResults& results) : ws_(ws), results_(results) {}
+  TableContent Content(int) override { return SchemeTable(ws_, results_); }
+  bool IsInput() const override { return false; }
+  bool CellEdited(int, int, int, std::string_view, std::string_view, bool) override {
+    return false;
+  }
+  int VisibleRows() const override { return results_.cropCount + 12; }
+
+ private:
+  Workspace& ws_;
+  const SchemeResults& results_;
+};
 
 std::vector<std::string> SchemeReportTitleLines(const Workspace& ws);
 std::vector<std::string> SchemeReportLines(const Workspace& ws, const SchemeResults& results,

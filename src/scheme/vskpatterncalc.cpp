@@ -111,13 +111,20 @@ std::string ResolvePatternCropFile(const Workspace& ws, const std::string& cropF
                                    const std::string& patternFile) {
   std::string name = cropFileName;
   std::replace(name.begin(), name.end(), '\\', '/');
-  if (FileExtension(name).empty()) name += ".cro";
+  const bool addExtension = FileExtension(name).empty();
+  if (addExtension) name += ".cro";
   if (FileFolder(name).empty()) {
     std::string folder = ws.session.DefaultFolder[static_cast<int>(FolderKind::Crop)];
     if (folder.empty()) folder = FileFolder(patternFile);
     std::replace(folder.begin(), folder.end(), '\\', '/');
     if (!folder.empty() && folder.back() != '/') folder += '/';
     name = folder + name;
+  }
+  // File names are case-sensitive here: a bare name whose file carries the extension in
+  // capitals is found under that name.
+  if (addExtension && !DataFileExists(name)) {
+    const std::string capitals = name.substr(0, name.size() - 4) + ".CRO";
+    if (DataFileExists(capitals)) return capitals;
   }
   return name;
 }

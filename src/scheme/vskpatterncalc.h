@@ -29,8 +29,8 @@ bool CheckPatternArea(Workspace& ws);
 
 // The path under which a crop file name of the pattern is read: "\" and "/" both separate
 // folders, ".cro" is added to a name without extension and the crop folder is put in front of
-// a name without folder. The crop folder is the default crop folder, or the folder of the
-// pattern file when that setting is empty.
+// a name without folder (".CRO" when only that file exists). The crop folder is the default
+// crop folder, or the folder of the pattern file when that setting is empty.
 std::string ResolvePatternCropFile(const Workspace& ws, const std::string& cropFileName,
                                    const std::string& patternFile);
 

@@ -115,6 +115,12 @@ class CwrWindowTest : public MainWindowFixture {
              Strings({"Soil data are not OK\rCalculation of crop water requirement not possible"}));
     QTRY_VERIFY(!Cwr());
     QTRY_VERIFY(!Graph());
+    // Asked for again, the window tells it once and is gone.
+    ui_->Clear();
+    main_->OpenCwrWindow();
+    QCOMPARE(ui_->TextsOf("error"),
+             Strings({"Soil data are not OK\rCalculation of crop water requirement not possible"}));
+    QTRY_VERIFY(!Cwr());
   }
 };
 

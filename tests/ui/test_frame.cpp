@@ -93,35 +93,34 @@ class FrameTest : public MainWindowFixture {
     QCOMPARE(ui_->TextsOf("error").size(), size_t(1));
   }
 
-  // Files whose windows this program does not have yet are not read when opened alone, and
-  // the user is told: on the command line and through File > Open (the climate window stays
-  // as it was).
-  void filesWithoutAWindowAreNamedAndLeftAlone() {
+  // A pattern file on the command line opens the cropping pattern window; a pattern file
+  // chosen in the climate window's Open dialog is read as climate data and refused there,
+  // leaving the pattern as it was.
+  void patternFileOpensInItsWindowOnly() {
     const std::string pattern = home_->File("zone.PAT");
     std::filesystem::copy_file(std::string(VESKARO_EXAMPLES) + "/NAIROBI.PAT", pattern);
+    for (const char* crop :
+         {"MAIZE.CRO", "BEANS.CRO", "TOMATO.CRO", "POTATO.CRO", "RICE.CRO", "RICEDS.CRO"})
+      Example(crop);
     main_->OpenCommandLineFile(pattern);
-    QCOMPARE(main_->ChildCount(), 0);
-    QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for zone.PAT; not opened"}));
-    QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsNone));
+    QVERIFY(main_->Window(WindowSlot::CropPat));
+    QVERIFY(ui_->shown.empty());
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsSaved));
+    QVERIFY(main_->ModuleButtonDown(ModuleButton::CropPat));
 
     OpenMonthly();
-    const std::string climate = ws_->session.File(DataKind::Climate);
-    const std::string other = home_->File("other.PAT");
-    WriteText(other, "not even read");
     ui_->shown.clear();
-    ui_->dialogAnswers.push_back(other);
+    ui_->dialogAnswers.push_back(pattern);
     main_->OpenCommand();
     QVERIFY(Climate());
-    QCOMPARE(ws_->session.File(DataKind::Climate), climate);
-    QCOMPARE(Cell(Climate(), 2, kTMin), std::string("14.2"));
-    QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for other.PAT; not opened"}));
-    QVERIFY(main_->Recent(RecentKind::Climate).Entries().empty());
+    QCOMPARE(ui_->TextsOf("error"),
+             std::vector<std::string>{"Error reading data from file " + pattern});
+    QCOMPARE(ws_->session.File(DataKind::Pattern), pattern);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsSaved));
   }
 
-  // A session keeps every file it names, also those whose windows do not exist yet, and its
-  // planting date: open, save as and open again give the same session.
+  // A session keeps every file it names and its planting date: open, save as and open again
+  // give the same session.
   void sessionKeepsEveryFileItNames() {
     std::vector<std::string> files;
     for (const char* name :
@@ -138,9 +137,8 @@ class FrameTest : public MainWindowFixture {
                            "\r\nPlanting date=15/03/1994\r\n");
     main_->OpenCommandLineFile(session);
     QVERIFY(Climate());
-    QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for NAIROBI.PAT; the session "
-                      "keeps these files and names them when it is saved"}));
+    QVERIFY(ui_->TextsOf("information").empty());
+    QVERIFY(main_->Window(WindowSlot::CropPat));
     QVERIFY(main_->Window(WindowSlot::Soil));
     QVERIFY(main_->Window(WindowSlot::MonthRain));
     QVERIFY(main_->Window(WindowSlot::Crop));
@@ -165,7 +163,7 @@ class FrameTest : public MainWindowFixture {
     QCOMPARE(ws_->session.File(DataKind::Crop), files[2]);
     QCOMPARE(ws_->session.File(DataKind::Pattern), files[4]);
     QCOMPARE(FormatDayMonth(ws_->session.PlantingDate), std::string("15/03"));
-    // Closing the session lets the files without a window go too.
+    // Closing the session lets every file go.
     main_->CloseSessionCommand();
     for (DataKind kind :
          {DataKind::Climate, DataKind::Rain, DataKind::Crop, DataKind::Soil, DataKind::Pattern})
@@ -336,14 +334,14 @@ class FrameTest : public MainWindowFixture {
     QCOMPARE(main_->Recent(RecentKind::Climate).Entries(), std::vector<std::string>{path});
   }
 
-  // New data of a kind whose window does not exist yet say so instead of doing nothing; the
-  // measured-ETo kinds open their windows.
-  void newDataOpenTheirWindowOrSaySo() {
+  // New data open their windows: a new cropping pattern, the measured-ETo kinds.
+  void newDataOpenTheirWindows() {
     main_->Action("FileNewPattern")->trigger();
-    QCOMPARE(main_->ChildCount(), 0);
-    QCOMPARE(ui_->TextsOf("information"),
-             Strings({"This version of the program has no window for Cropping Pattern; not "
-                      "opened"}));
+    QCOMPARE(main_->ChildCount(), 1);
+    QVERIFY(main_->Window(WindowSlot::CropPat));
+    QVERIFY(ui_->shown.empty());
+    QCOMPARE(ws_->session.File(DataKind::Pattern), std::string("untitled"));
+    main_->Window(WindowSlot::CropPat)->close();
     ws_->options.newetotype = 6;
     main_->ClimateButtonCommand();
     QVERIFY(main_->Window(WindowSlot::MonthMETo));

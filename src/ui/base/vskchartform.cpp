@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
@@ -50,6 +51,25 @@ void TChartForm::MakeAxes(const QString& bottomTitle, const QString& leftTitle) 
   chart_->addAxis(left_, Qt::AlignLeft);
 }
 
+void TChartForm::MakeMonthAxes(const QStringList& monthNames, const QString& bottomTitle,
+                               const QString& leftTitle) {
+  months_ = new QCategoryAxis;
+  months_->setTitleText(bottomTitle);
+  months_->setRange(0.5, 12.5);
+  months_->setStartValue(0.5);
+  months_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  for (int m = 0; m < monthNames.size() && m < 12; ++m) months_->append(monthNames[m], m + 1.0);
+  chart_->addAxis(months_, Qt::AlignBottom);
+  left_ = new QValueAxis;
+  left_->setTitleText(leftTitle);
+  left_->setLabelFormat(QStringLiteral("%.0f"));
+  chart_->addAxis(left_, Qt::AlignLeft);
+}
+
+void TChartForm::AddSwitchWidget(QWidget* widget) {
+  switches_->insertWidget(switches_->count() - 1, widget);
+}
+
 QCheckBox* TChartForm::AddSwitch(const char* name, const QString& text, bool checked,
                                  std::function<void()> changed) {
   auto* box = new QCheckBox(text, widget());
@@ -66,7 +86,10 @@ QCheckBox* TChartForm::Switch(const char* name) const {
 
 void TChartForm::Attach(QAbstractSeries* series) {
   chart_->addSeries(series);
-  series->attachAxis(bottom_);
+  if (bottom_)
+    series->attachAxis(bottom_);
+  else
+    series->attachAxis(months_);
   series->attachAxis(left_);
 }
 

@@ -1,7 +1,9 @@
 // TChartForm: a chart window on Qt Charts. It holds the chart view and a row of switches under
 // it, copies the chart to the clipboard as a picture (bitmap, or SVG for the vector picture)
 // and saves it as PNG, BMP or SVG. The series of a decade chart share one axis of categories,
-// one per decade in the order of the chart, and a value axis with its unit.
+// one per decade in the order of the chart, and a value axis with its unit; a chart over the
+// months of the year has a continuous month axis instead, on which decades and days lie
+// between the months.
 #pragma once
 
 #include <QChart>
@@ -11,6 +13,7 @@
 #include "ui/base/vskgraphchild.h"
 
 class QBarCategoryAxis;
+class QCategoryAxis;
 class QChartView;
 class QCheckBox;
 class QHBoxLayout;
@@ -35,6 +38,12 @@ class TChartForm : public TGraphForm {
  protected:
   // The category axis along the bottom and the value axis on the left, with their titles.
   void MakeAxes(const QString& bottomTitle, const QString& leftTitle);
+  // The month axis along the bottom (1..12, labelled with the months' short names) and the
+  // value axis on the left.
+  void MakeMonthAxes(const QStringList& monthNames, const QString& bottomTitle,
+                     const QString& leftTitle);
+  // A widget of switches of the window's own layout, in the row of switches.
+  void AddSwitchWidget(QWidget* widget);
   // A check box in the row of switches; `changed` runs on every click.
   QCheckBox* AddSwitch(const char* name, const QString& text, bool checked,
                        std::function<void()> changed);
@@ -49,6 +58,7 @@ class TChartForm : public TGraphForm {
   QChart* chart_ = nullptr;
   QChartView* view_ = nullptr;
   QBarCategoryAxis* bottom_ = nullptr;
+  QCategoryAxis* months_ = nullptr;
   QValueAxis* left_ = nullptr;
 
  private:

@@ -286,6 +286,9 @@ void TMainForm::UpdateCommands() {
   Action("ScheduleItem")->setEnabled(cwr && s.HasData(DataKind::Soil) && RowOf(schedule).create);
   Action("SchemeItem")
       ->setEnabled(cwr && s.HasData(DataKind::Pattern) && RowOf(WindowSlot::Scheme).create);
+  Action("ClimateChartItem")
+      ->setEnabled((s.HasData(DataKind::Climate) || s.HasData(DataKind::Rain)) &&
+                   RowOf(WindowSlot::ClimateGraph).create);
   UpdateEditMenu();
 }
 
@@ -342,6 +345,9 @@ void TMainForm::UpdateDataStatus() {
   const bool cropWindow = Window(WindowSlot::Crop) || Window(WindowSlot::Rice);
   const StatusChanges changes = statusModel_.Update(s, cropWindow);
   statusPanel_->Show(statusModel_, changes);
+  if (changes.field[static_cast<size_t>(StatusFieldId::Eto)] ||
+      changes.field[static_cast<size_t>(StatusFieldId::Rain)])
+    ClimateDataEdited();
   if (changes.crop) {
     // The schedule of the other crop kind goes.
     const WindowSlot other[2] = {

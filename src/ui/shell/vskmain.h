@@ -56,8 +56,14 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OpenCropPatternWindow();
   // The crop water requirements window, brought to the front or created, and computed.
   void OpenCwrWindow();
+  // The scheme supply window, brought to the front or created, and computed.
+  void OpenSchemeWindow();
   // A chart window, brought to the front or created, and filled.
   void OpenChartWindow(WindowSlot chart);
+  // The climate/ETo/rain chart from the Charts menu: it shows ETo first.
+  void ClimateChartCommand();
+  // Climate/ETo or rain data changed in their window: an open climate/ETo/rain chart follows.
+  void ClimateDataEdited();
   // The Chart tool button: the chart of the active window.
   void GraphCommand();
   bool AskSaveChanges(std::string_view question);

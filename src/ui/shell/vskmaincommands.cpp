@@ -7,6 +7,7 @@
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "crop/vskcropsoilcalc.h"
+#include "output/vskschemetable.h"
 #include "rain/vskraincalc.h"
 #include "schedule/vskschedulefile.h"
 #include "scheme/vskfilekinds.h"
@@ -64,7 +65,8 @@ void TMainForm::AddChild(Tvskchildform* window) {
   window->DesignHeight = window->height();
   window->Centre();
   window->show();
-  BringToFront(window);
+  // An output window that found its data wanting closed itself when it was shown.
+  if (Window(window->Slot()) == window) BringToFront(window);
 }
 
 Tvskchildform* TMainForm::OpenFamilyWindow(WindowSlot slot, bool reload) {
@@ -122,7 +124,23 @@ void TMainForm::OpenSoilWindow() {
 
 void TMainForm::OpenCwrWindow() {
   Commit();
-  if (Tvskchildform* w = OpenFamilyWindow(WindowSlot::Cwr, false)) w->Refresh();
+  // The window computes on its activation; one that closed itself there is not run again
+  // (its message would be shown twice).
+  Tvskchildform* w = OpenFamilyWindow(WindowSlot::Cwr, false);
+  if (w && Window(WindowSlot::Cwr) == w) w->Refresh();
+}
+
+void TMainForm::OpenSchemeWindow() {
+  Commit();
+  // A scheme supply that cannot be computed shows its message and opens no window, instead
+  // of an empty table behind the message.
+  if (!Window(WindowSlot::Scheme)) {
+    SchemeResults results;
+    if (!ComputeSchemeWindow(ws_, results)) return;
+  }
+  // The window computes on its activation; one that closed itself there is not run again.
+  Tvskchildform* w = OpenFamilyWindow(WindowSlot::Scheme, false);
+  if (w && Window(WindowSlot::Scheme) == w) w->Refresh();
 }
 
 void TMainForm::OpenChartWindow(WindowSlot chart) {
@@ -132,7 +150,24 @@ void TMainForm::OpenChartWindow(WindowSlot chart) {
 }
 
 void TMainForm::GraphCommand() {
-  if (Tvskchildform* active = ActiveChild()) OpenChartWindow(ChartOf(active->Slot()));
+  Tvskchildform* active = ActiveChild();
+  if (!active) return;
+  // The climate/ETo/rain chart shows ETo first when asked for from climate/ETo data, the rain
+  // when asked for from rain data.
+  const WindowRow& row = RowOf(active->Slot());
+  if (row.holdsData && (row.kind == DataKind::Climate || row.kind == DataKind::Rain))
+    ws_.session.ChartShowsEto = row.kind == DataKind::Climate;
+  OpenChartWindow(ChartOf(active->Slot()));
+}
+
+void TMainForm::ClimateChartCommand() {
+  if (ChildCount() == 0) return;
+  ws_.session.ChartShowsEto = true;
+  OpenChartWindow(WindowSlot::ClimateGraph);
+}
+
+void TMainForm::ClimateDataEdited() {
+  if (Tvskchildform* chart = Window(WindowSlot::ClimateGraph)) chart->Refresh();
 }
 
 void TMainForm::OpenCropPatternWindow() {

@@ -173,13 +173,6 @@ void TMainForm::BuildNewMenus(QMenu* fileNew) {
     connect(AddAction(popup, ("NewClimate" + code).c_str(), item.name), &QAction::triggered, this,
             [this, kind] { NewClimateKind(kind); });
   }
-  // The pattern window: its item tells that the window is missing.
-  auto missing = [this](QMenu* menu, const char* name, Msg text, WindowSlot slot) {
-    connect(AddAction(menu, name, text), &QAction::triggered, this, [this, slot] {
-      ws_.ui.information(
-          FormatText(ws_.text(Msg::GuiNoWindowFor), {std::string(ws_.text(RowOf(slot).name))}));
-    });
-  };
   QMenu* rain = fileNew->addMenu(QText(ws_, Msg::GuiNewRain));
   auto* rainPopup = new QMenu(this);
   rainPopup->setObjectName(QStringLiteral("RainNewMenu"));
@@ -217,7 +210,11 @@ void TMainForm::BuildNewMenus(QMenu* fileNew) {
     OpenSoilWindow();
     NewCommand();
   });
-  missing(fileNew, "FileNewPattern", Msg::GuiNewCropPattern, WindowSlot::CropPat);
+  connect(AddAction(fileNew, "FileNewPattern", Msg::GuiNewCropPattern), &QAction::triggered, this,
+          [this] {
+            OpenCropPatternWindow();
+            NewCommand();
+          });
 }
 
 void TMainForm::BuildEditMenu() {
@@ -297,10 +294,12 @@ void TMainForm::BuildCalculationMenus() {
           [this] { OpenCwrWindow(); });
   connect(AddAction(calc, "ScheduleItem", Msg::GuiCalcSchedule, false), &QAction::triggered, this,
           [this] { RunScheduleCommand(); });
-  AddAction(calc, "SchemeItem", Msg::GuiCalcScheme, false);
+  connect(AddAction(calc, "SchemeItem", Msg::GuiCalcScheme, false), &QAction::triggered, this,
+          [this] { OpenSchemeWindow(); });
   QMenu* charts = menuBar()->addMenu(QText(ws_, Msg::GuiMenuCharts));
   charts->setObjectName(QStringLiteral("ChartsMenu"));
-  AddAction(charts, "ClimateChartItem", Msg::GuiChartClimate, false);
+  connect(AddAction(charts, "ClimateChartItem", Msg::GuiChartClimate, false), &QAction::triggered,
+          this, [this] { ClimateChartCommand(); });
   connect(AddAction(charts, "CwrChartItem", Msg::GuiChartCwr, false), &QAction::triggered, this,
           [this] { OpenChartWindow(WindowSlot::CwrGraph); });
   connect(AddAction(charts, "ScheduleChartItem", Msg::GuiChartSchedule, false), &QAction::triggered,
@@ -397,6 +396,8 @@ void TMainForm::BuildModulePanel() {
   command(ModuleButton::Soil, [this] { OpenSoilWindow(); });
   command(ModuleButton::Cwr, [this] { OpenCwrWindow(); });
   command(ModuleButton::Schedule, [this] { RunScheduleCommand(); });
+  command(ModuleButton::CropPat, [this] { OpenCropPatternWindow(); });
+  command(ModuleButton::Scheme, [this] { OpenSchemeWindow(); });
   // A button whose windows are not built yet stays off.
   for (size_t i = 0; i < 8; ++i) {
     bool built = false;

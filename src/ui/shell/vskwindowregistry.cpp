@@ -1,5 +1,6 @@
 #include "ui/shell/vskwindowregistry.h"
 
+#include "ui/windows/climate/vskMonthEToPMGraph.h"
 #include "ui/windows/climate/vskmeasuredeto.h"
 #include "ui/windows/climate/vskpmclimate.h"
 #include "ui/windows/crop/vskcrop.h"
@@ -7,6 +8,8 @@
 #include "ui/windows/cwr/vskcwr.h"
 #include "ui/windows/rain/vskrainwindows.h"
 #include "ui/windows/schedule/vskschedule.h"
+#include "ui/windows/scheme/vskcroppat.h"
+#include "ui/windows/scheme/vskscheme.h"
 #include "ui/windows/soil/vsksoil.h"
 
 namespace vsk {
@@ -65,7 +68,8 @@ const WindowRow kRows[] = {
     {Soil, "Tsoilform", WindowRole::Input, DataKind::Soil, true, ModuleButton::Soil,
      NewMenuKind::None, RecentKind::Soil, 0, Msg::GuiNewSoil, kInputOffers, &Create<Tsoilform>},
     {CropPat, "TCropPatForm", WindowRole::Input, DataKind::Pattern, true, ModuleButton::CropPat,
-     NewMenuKind::None, RecentKind::Pattern, 0, Msg::GuiNewCropPattern, kInputOffers, nullptr},
+     NewMenuKind::None, RecentKind::Pattern, 0, Msg::GuiNewCropPattern, kInputOffers,
+     &Create<TCropPatForm>},
     {Cwr,
      "Tcwrform",
      WindowRole::Output,
@@ -113,9 +117,10 @@ const WindowRow kRows[] = {
      0,
      Msg::GuiCalcScheme,
      {.print = true, .copyPaste = true},
-     nullptr},
+     &Create<Tschemeform>},
     {ClimateGraph, "TMonthEToPMGraph", WindowRole::Chart, DataKind::Climate, false, kNoButton,
-     NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartClimate, kChartOffers, nullptr},
+     NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartClimate, kChartOffers,
+     &Create<TMonthEToPMGraph>},
     {CwrGraph, "Tcwrgraph", WindowRole::Chart, DataKind::Climate, false, kNoButton,
      NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartCwr, kChartOffers, &Create<Tcwrgraph>},
     {CropScheduleGraph, "TCropScheduleGraph", WindowRole::Chart, DataKind::Climate, false,

@@ -55,6 +55,7 @@ void TMEToForm::Commit() {
 void TMEToForm::Edited() {
   setWindowTitle(CaptionText());
   main_.CommandsChanged();
+  main_.ClimateDataEdited();
 }
 
 TMonthMEToForm::TMonthMEToForm(TMainForm& main)

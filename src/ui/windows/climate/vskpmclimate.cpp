@@ -147,6 +147,7 @@ void TPMClimateForm::Refresh() {
 void TPMClimateForm::Edited() {
   setWindowTitle(CaptionText());
   main_.CommandsChanged();
+  main_.ClimateDataEdited();
 }
 
 void TPMClimateForm::CellEdited(int row, int column, const QString& text) {

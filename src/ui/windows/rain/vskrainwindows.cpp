@@ -112,6 +112,7 @@ void TRainDataForm::ShowCaption() {
 void TRainDataForm::Edited() {
   ShowCaption();
   main_.CommandsChanged();
+  main_.ClimateDataEdited();
 }
 
 void TRainDataForm::FieldExit(QLineEdit* edit) {
