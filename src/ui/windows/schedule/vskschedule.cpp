@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/vskglobal.h"
 #include "core/vskworkspace.h"
@@ -41,6 +43,7 @@ void FillLabelGrid(QGridLayout* grid, const TableContent& content) {
           !cell.text.empty() &&
           (std::isdigit(static_cast<unsigned char>(cell.text.back())) || cell.text == "-");
       label->setAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      label->setMinimumWidth(label->sizeHint().width());
     }
 }
 
@@ -81,7 +84,13 @@ TScheduleForm::TScheduleForm(TMainForm& main, WindowSlot slot, bool rice)
   options_ = new QLabel(optionsBox);
   options_->setObjectName(QStringLiteral("optionslabel"));
   options_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  optionsLayout->addWidget(options_);
+  // The rice criteria run to a dozen lines: they scroll, so that the table keeps its room.
+  auto* scroll = new QScrollArea(optionsBox);
+  scroll->setWidget(options_);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setMaximumHeight(options_->fontMetrics().lineSpacing() * 6 + 8);
+  optionsLayout->addWidget(scroll);
   middle->addWidget(optionsBox, 1);
   auto* formatBox = new QGroupBox(QText(ws_, Msg::OutTableFormat), body);
   formatBox->setObjectName(QStringLiteral("tableformatbox"));
@@ -114,6 +123,7 @@ TScheduleForm::TScheduleForm(TMainForm& main, WindowSlot slot, bool rice)
   yield_->setHorizontalSpacing(14);
   bottom->addWidget(yieldBox, 1);
   outer->addLayout(bottom);
+  run_.view.rice = rice;
   ShowBoxes();  // the boxes take their size before the window is placed
   setWidget(body);
   setWindowTitle(QText(ws_, rice ? Msg::OutRiceScheduleTitle : Msg::OutDryScheduleTitle));
@@ -174,8 +184,10 @@ void TScheduleForm::ShowOptions() {
   const bool adjusted = ws_.session.ScheduleAdjusted;
   QStringList lines;
   if (rice_) {
+    // The report's lines without their indent and without the empty lines between groups.
     for (const std::string& line : RiceSchedulingOptionLines(ws_))
-      lines << QStd(line.size() >= 5 ? line.substr(5) : line);
+      if (!TrimBlanks(line).empty())
+        lines << QStd(line.rfind("     ", 0) == 0 ? "  " + line.substr(5) : line);
     if (adjusted) lines << QText(ws_, Msg::OutAdjustedByUser);
   } else {
     lines << QText(ws_, Msg::OutTimingLabel) + QLatin1Char(' ') + QStd(DryTimingHeaderText(ws_));
@@ -194,6 +206,12 @@ void TScheduleForm::ShowOptions() {
 void TScheduleForm::ShowBoxes() {
   FillLabelGrid(totals_, ScheduleTotalsTable(ws_, run_.view));
   FillLabelGrid(yield_, YieldTable(ws_, run_.view));
+  // Longer values than at the start: the window grows so that no text is cut.
+  if (!widget()) return;
+  widget()->layout()->activate();
+  const QSize need = widget()->minimumSizeHint() - widget()->size();
+  if (need.width() > 0 || need.height() > 0)
+    resize(width() + std::max(0, need.width()), height() + std::max(0, need.height()));
 }
 
 QString TScheduleForm::TotalsText(int row, int column) const {
