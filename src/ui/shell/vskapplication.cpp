@@ -15,6 +15,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskqtui.h"
 #include "ui/dialogs/vskdialogs.h"
+#include "ui/print/vskreportpdf.h"
 #include "ui/shell/vskmain.h"
 
 // The resources of the static desktop library (the icon) must be registered by name.
@@ -79,6 +80,16 @@ int RunDesktopProgram(int argc, char** argv) {
       info != InfoRequest::None) {
     std::fputs(InfoText(info).c_str(), stdout);
     return 0;
+  }
+  // A report of a session is written without any window.
+  ReportRequest report;
+  std::string reportError;
+  if (ReportRequested(std::vector<std::string>(argv + 1, argv + argc), report, reportError)) {
+    if (!reportError.empty()) {
+      std::fprintf(stderr, "veskaro: %s\n", reportError.c_str());
+      return 1;
+    }
+    return RunReportCommand(argc, argv, report);
   }
   VskApplication app(argc, argv);
   QApplication::setWindowIcon(ProgramIcon());
