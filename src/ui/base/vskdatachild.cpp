@@ -1,5 +1,8 @@
 #include "ui/base/vskdatachild.h"
 
+#include "core/vskglobal.h"
+#include "core/vskworkspace.h"
+
 #include "core/vskworkspace.h"
 #include "ui/shell/vskmain.h"
 
@@ -49,6 +52,25 @@ bool TDataForm::MayClose() {
   const bool may = SaveQuestion();
   ws_.session.CloseCancelled = !may;
   return may;
+}
+
+FileDialogRequest TDataForm::KindOpenDialog(Msg filter, FolderKind folder, int index) const {
+  FileDialogRequest dialog;
+  dialog.filter = std::string(ws_.text(filter));
+  dialog.filterIndex = index;
+  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(folder)];
+  dialog.mustExist = true;
+  return dialog;
+}
+
+FileDialogRequest TDataForm::KindSaveDialog(Msg filter, FolderKind folder,
+                                            std::string_view name) const {
+  FileDialogRequest dialog = KindOpenDialog(filter, folder);
+  dialog.title = FormatText(ws_.text(Msg::GuiSaveTitle), {name});
+  const std::string& file = ws_.session.File(kind_);
+  dialog.proposedName = file == kUntitled ? std::string() : FileNameOnly(file);
+  dialog.mustExist = false;
+  return dialog;
 }
 
 void TDataForm::Closed() {

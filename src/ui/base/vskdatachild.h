@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/vskmessages.h"
 #include "core/vsksessionstate.h"
 #include "core/vskui.h"
 #include "ui/base/vskchild.h"
@@ -47,6 +48,12 @@ class TDataForm : public Tvskchildform {
   void Closed() override;
   // Resets the kind's data to none.
   virtual void DiscardData() = 0;
+  // The open dialog of the kind: `filter` (filter pair `index` shown first), starting in the
+  // current folder of `folder`.
+  FileDialogRequest KindOpenDialog(Msg filter, FolderKind folder, int index = 1) const;
+  // The save dialog: "Save <name> data", `filter`, the current folder, proposing the name of the
+  // kind's file (nothing while "untitled").
+  FileDialogRequest KindSaveDialog(Msg filter, FolderKind folder, std::string_view name) const;
 
  private:
   DataKind kind_;

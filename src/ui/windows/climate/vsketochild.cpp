@@ -62,12 +62,7 @@ void TEtoDataForm::NewData() {
 }
 
 FileDialogRequest TEtoDataForm::OpenDialog() const {
-  FileDialogRequest dialog;
-  dialog.filter = std::string(ws_.text(Msg::GuiClimateOpenFilter));
-  dialog.filterIndex = 7;
-  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Climate)];
-  dialog.mustExist = true;
-  return dialog;
+  return KindOpenDialog(Msg::GuiClimateOpenFilter, FolderKind::Climate, 7);
 }
 
 FileDialogRequest TEtoDataForm::SaveDialog() const {

@@ -15,7 +15,6 @@ namespace {
 using enum CropField;
 
 // Grid columns of the value area.
-constexpr int kLabel = 0;
 constexpr int kInitial = 1;
 constexpr int kDevelopment = 2;
 constexpr int kMid = 3;
@@ -25,31 +24,17 @@ constexpr int kTotal = 5;
 }  // namespace
 
 TCropForm::TCropForm(TMainForm& main) : TCropDataForm(main, WindowSlot::Crop, true) {
-  canvas_ = new CropCanvas;
-  canvas_->paintCurves = [this](QPainter& p) { PaintCurves(p); };
-  MakeFields(canvas_);
-  Layout();
-  setWidget(canvas_);
+  Layout(MakeBody([this](QPainter& p) { PaintCurves(p); }).grid);
   Refresh();
 }
 
-void TCropForm::Layout() {
-  auto* outer = new QVBoxLayout(canvas_);
-  outer->setContentsMargins(10, 8, 10, 10);
-  outer->addLayout(NameLine(canvas_));
-  outer->addSpacing(8);
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(10);
+void TCropForm::Layout(QGridLayout* grid) {
   grid->setVerticalSpacing(4);
-  outer->addLayout(grid);
-  outer->addStretch(1);
   auto label = [this, grid](int row, Msg first, Msg second = Msg::Count_) {
-    QString text = QText(ws_, first);
-    if (second != Msg::Count_) text += QLatin1Char(' ') + QText(ws_, second);
-    grid->addWidget(new QLabel(text, canvas_), row, kLabel);
+    RowLabel(grid, row, first, second);
   };
   auto put = [this, grid](CropField field, int row, int column, Qt::Alignment align) {
-    grid->addWidget(Field(field), row, column, align);
+    Put(grid, field, row, column, align);
   };
   int column = kInitial;
   for (Msg heading : {Msg::CropInitial, Msg::CropDevelopment, Msg::CropMidSeason,

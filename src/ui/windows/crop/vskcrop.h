@@ -13,7 +13,7 @@ class TCropForm : public TCropDataForm {
   explicit TCropForm(TMainForm& main);
 
  private:
-  void Layout();
+  void Layout(QGridLayout* grid);
   void PaintCurves(QPainter& painter) const;
 };
 

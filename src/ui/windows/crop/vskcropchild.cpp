@@ -1,9 +1,11 @@
 #include "ui/windows/crop/vskcropchild.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "core/vskglobal.h"
 #include "core/vskworkspace.h"
@@ -69,22 +71,12 @@ void TCropDataForm::NewData() {
 }
 
 FileDialogRequest TCropDataForm::OpenDialog() const {
-  FileDialogRequest dialog;
-  dialog.filter = std::string(ws_.text(Msg::SesCropFilter));
-  dialog.filterIndex = 1;
-  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Crop)];
-  dialog.mustExist = true;
-  return dialog;
+  return KindOpenDialog(Msg::SesCropFilter, FolderKind::Crop);
 }
 
 FileDialogRequest TCropDataForm::SaveDialog() const {
-  FileDialogRequest dialog = OpenDialog();
   const Msg kind = ws_.session.CropIsDry ? Msg::GuiDryCrop : Msg::GuiRice;
-  dialog.title = FormatText(ws_.text(Msg::GuiSaveTitle), {std::string(ws_.text(kind))});
-  const std::string& name = ws_.session.File(DataKind::Crop);
-  dialog.proposedName = name == kUntitled ? std::string() : FileNameOnly(name);
-  dialog.mustExist = false;
-  return dialog;
+  return KindSaveDialog(Msg::SesCropFilter, FolderKind::Crop, ws_.text(kind));
 }
 
 void TCropDataForm::DiscardData() {
@@ -144,6 +136,34 @@ QLabel* TCropDataForm::Caption(QWidget* body, Msg text) const {
   auto* label = new QLabel(QText(ws_, text), body);
   label->setAlignment(Qt::AlignCenter);
   return label;
+}
+
+TCropDataForm::Body TCropDataForm::MakeBody(std::function<void(QPainter&)> paint) {
+  canvas_ = new CropCanvas;
+  canvas_->paintCurves = std::move(paint);
+  MakeFields(canvas_);
+  auto* outer = new QVBoxLayout(canvas_);
+  outer->setContentsMargins(10, 8, 10, 10);
+  Body body{NameLine(canvas_), new QGridLayout};
+  outer->addLayout(body.top);
+  outer->addSpacing(8);
+  body.grid->setHorizontalSpacing(8);
+  body.grid->setVerticalSpacing(3);
+  outer->addLayout(body.grid);
+  outer->addStretch(1);
+  setWidget(canvas_);
+  return body;
+}
+
+void TCropDataForm::RowLabel(QGridLayout* grid, int row, Msg first, Msg second) {
+  QString text = QText(ws_, first);
+  if (second != Msg::Count_) text += QLatin1Char(' ') + QText(ws_, second);
+  grid->addWidget(new QLabel(text, canvas_), row, 0);
+}
+
+void TCropDataForm::Put(QGridLayout* grid, CropField field, int row, int column,
+                        Qt::Alignment align, int span) {
+  grid->addWidget(Field(field), row, column, 1, span, align);
 }
 
 QHBoxLayout* TCropDataForm::NameLine(QWidget* body) {

@@ -12,6 +12,7 @@
 #include "output/vskcropsheet.h"
 #include "ui/base/vskdatachild.h"
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -52,12 +53,22 @@ class TCropDataForm : public TDataForm {
 
  protected:
   void DiscardData() override;
-  // The window's fields in tab order, made once under `body`; then laid out by the window.
-  void MakeFields(QWidget* body);
+  // The pieces a window lays its fields into: the top line (name, date, harvest) and the grid
+  // of the value area.
+  struct Body {
+    QHBoxLayout* top;
+    QGridLayout* grid;
+  };
+  // The window's body: the canvas that paints the sketch with `paint`, every field in tab
+  // order, the top line filled.
+  Body MakeBody(std::function<void(QPainter&)> paint);
+  // A row caption ("Rooting depth (m)") in the label column of the grid.
+  void RowLabel(QGridLayout* grid, int row, Msg first, Msg second = Msg::Count_);
+  // A field into a cell of the grid.
+  void Put(QGridLayout* grid, CropField field, int row, int column, Qt::Alignment align,
+           int span = 1);
   // A caption label under `body`.
   QLabel* Caption(QWidget* body, Msg text) const;
-  // The top line: name, date and harvest.
-  QHBoxLayout* NameLine(QWidget* body);
   // Shows the derived values and the caption again after an edit.
   virtual void ShowDerived();
   // Pen of a sketched curve in the colour of a kind of field.
@@ -71,6 +82,9 @@ class TCropDataForm : public TDataForm {
   QLabel* dateLabel_ = nullptr;
 
  private:
+  // The window's fields in tab order, made once under `body`.
+  void MakeFields(QWidget* body);
+  QHBoxLayout* NameLine(QWidget* body);
   void FieldExit(CropField field);
   void DateExit();
 

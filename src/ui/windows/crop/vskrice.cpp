@@ -32,38 +32,23 @@ constexpr int kTotal = 8;
 }  // namespace
 
 TRiceForm::TRiceForm(TMainForm& main) : TCropDataForm(main, WindowSlot::Rice, false) {
-  canvas_ = new CropCanvas;
-  canvas_->paintCurves = [this](QPainter& p) { PaintCurves(p); };
-  MakeFields(canvas_);
-  Layout();
-  setWidget(canvas_);
-  Refresh();
-}
-
-void TRiceForm::Layout() {
-  auto* outer = new QVBoxLayout(canvas_);
-  outer->setContentsMargins(10, 8, 10, 10);
-  QHBoxLayout* top = NameLine(canvas_);
-  top->addSpacing(16);
+  const Body body = MakeBody([this](QPainter& p) { PaintCurves(p); });
+  body.top->addSpacing(16);
   directSowing_ = new QCheckBox(QText(ws_, Msg::CropDirectSowing), canvas_);
   directSowing_->setObjectName(QStringLiteral("DirectSowingCheckbox"));
   directSowing_->setFocusPolicy(Qt::ClickFocus);
   connect(directSowing_, &QCheckBox::clicked, this, [this](bool on) { DirectSowingClick(on); });
-  top->addWidget(directSowing_);
-  outer->addLayout(top);
-  outer->addSpacing(8);
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(3);
-  outer->addLayout(grid);
-  outer->addStretch(1);
+  body.top->addWidget(directSowing_);
+  Layout(body.grid);
+  Refresh();
+}
+
+void TRiceForm::Layout(QGridLayout* grid) {
   auto label = [this, grid](int row, Msg first, Msg second = Msg::Count_) {
-    QString text = QText(ws_, first);
-    if (second != Msg::Count_) text += QLatin1Char(' ') + QText(ws_, second);
-    grid->addWidget(new QLabel(text, canvas_), row, kLabel);
+    RowLabel(grid, row, first, second);
   };
   auto put = [this, grid](CropField field, int row, int column, Qt::Alignment align, int span = 1) {
-    grid->addWidget(Field(field), row, column, 1, span, align);
+    Put(grid, field, row, column, align, span);
   };
   nurseryHeading_ = Caption(canvas_, Msg::CropNursery);
   grid->addWidget(nurseryHeading_, 0, kNursery);

@@ -20,7 +20,7 @@ class TRiceForm : public TCropDataForm {
   QCheckBox* DirectSowingBox() const { return directSowing_; }
 
  private:
-  void Layout();
+  void Layout(QGridLayout* grid);
   void PaintCurves(QPainter& painter) const;
   // The user ticked or unticked the box.
   void DirectSowingClick(bool checked);

@@ -57,8 +57,8 @@ void Tcwrform::Refresh() {
   }
   const std::string planting =
       ws_.session.PlantingDate != 0 ? FormatDayMonth(ws_.session.PlantingDate) : std::string();
-  const std::string texts[4] = {ws_.climate.Data.Station, ws_.crop.CropName, ws_.rain.Data.RainStation,
-                                planting};
+  const std::string texts[4] = {ws_.climate.Data.Station, ws_.crop.CropName,
+                                ws_.rain.Data.RainStation, planting};
   for (int i = 0; i < 4; ++i) heads_[i]->setText(QStd(texts[i]));
   table_->Show();
   if (Tvskchildform* chart = main_.Window(WindowSlot::CwrGraph)) chart->Refresh();

@@ -156,12 +156,7 @@ void TRainDataForm::DiscardData() {
 }
 
 FileDialogRequest TRainDataForm::OpenDialog() const {
-  FileDialogRequest dialog;
-  dialog.filter = std::string(ws_.text(Msg::SesRainFilter));
-  dialog.filterIndex = 4;
-  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Rain)];
-  dialog.mustExist = true;
-  return dialog;
+  return KindOpenDialog(Msg::SesRainFilter, FolderKind::Rain, 4);
 }
 
 FileDialogRequest TRainDataForm::SaveDialog() const {

@@ -246,21 +246,12 @@ void TScheduleForm::NewData() {
 }
 
 FileDialogRequest TScheduleForm::OpenDialog() const {
-  FileDialogRequest dialog;
-  dialog.filter = std::string(ws_.text(Msg::SesScheduleFilter));
-  dialog.filterIndex = 1;
-  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Session)];
-  dialog.mustExist = true;
-  return dialog;
+  return KindOpenDialog(Msg::SesScheduleFilter, FolderKind::Session);
 }
 
 FileDialogRequest TScheduleForm::SaveDialog() const {
-  FileDialogRequest dialog = OpenDialog();
-  dialog.title = FormatText(ws_.text(Msg::GuiSaveTitle), {ws_.text(Msg::GuiScheduleName)});
-  const std::string& name = ws_.session.File(DataKind::Schedule);
-  dialog.proposedName = name == kUntitled ? std::string() : FileNameOnly(name);
-  dialog.mustExist = false;
-  return dialog;
+  return KindSaveDialog(Msg::SesScheduleFilter, FolderKind::Session,
+                        ws_.text(Msg::GuiScheduleName));
 }
 
 void TScheduleForm::Commit() {

@@ -307,21 +307,11 @@ void TCropPatForm::DiscardData() {
 }
 
 FileDialogRequest TCropPatForm::OpenDialog() const {
-  FileDialogRequest dialog;
-  dialog.filter = std::string(ws_.text(Msg::SesPatternFilter));
-  dialog.filterIndex = 1;
-  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Session)];
-  dialog.mustExist = true;
-  return dialog;
+  return KindOpenDialog(Msg::SesPatternFilter, FolderKind::Session);
 }
 
 FileDialogRequest TCropPatForm::SaveDialog() const {
-  FileDialogRequest dialog = OpenDialog();
-  dialog.title = FormatText(ws_.text(Msg::GuiSaveTitle), {std::string(ws_.text(Msg::PatCaption))});
-  const std::string& name = ws_.session.File(DataKind::Pattern);
-  dialog.proposedName = name == kUntitled ? std::string() : FileNameOnly(name);
-  dialog.mustExist = false;
-  return dialog;
+  return KindSaveDialog(Msg::SesPatternFilter, FolderKind::Session, ws_.text(Msg::PatCaption));
 }
 
 }  // namespace vsk

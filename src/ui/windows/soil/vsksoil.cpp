@@ -36,21 +36,11 @@ void TSoilDataForm::NewData() {
 }
 
 FileDialogRequest TSoilDataForm::OpenDialog() const {
-  FileDialogRequest dialog;
-  dialog.filter = std::string(ws_.text(Msg::SoilOpenFilter));
-  dialog.filterIndex = 1;
-  dialog.initialDir = ws_.session.CurrentFolder[static_cast<int>(FolderKind::Soil)];
-  dialog.mustExist = true;
-  return dialog;
+  return KindOpenDialog(Msg::SoilOpenFilter, FolderKind::Soil);
 }
 
 FileDialogRequest TSoilDataForm::SaveDialog() const {
-  FileDialogRequest dialog = OpenDialog();
-  dialog.title = FormatText(ws_.text(Msg::GuiSaveTitle), {std::string(ws_.text(Msg::SoilCaption))});
-  const std::string& name = ws_.session.File(DataKind::Soil);
-  dialog.proposedName = name == kUntitled ? std::string() : FileNameOnly(name);
-  dialog.mustExist = false;
-  return dialog;
+  return KindSaveDialog(Msg::SoilOpenFilter, FolderKind::Soil, ws_.text(Msg::SoilCaption));
 }
 
 void TSoilDataForm::Closed() {
