@@ -87,6 +87,21 @@ void TChartForm::MakeDayAxes(const QString& bottomTitle, const QString& leftTitl
   connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceZeroLabel(); });
 }
 
+void TChartForm::SetValueRange(double min, double max) {
+  if (max <= min) max = min + 1;
+  left_->setRange(min, max);
+  // About eight labels: a step of 1, 2 or 5 times a power of ten.
+  const double rough = (max - min) / 8;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = power;
+  for (double f : {2.0, 5.0, 10.0})
+    if (step < rough) step = f * power;
+  left_->setTickType(QValueAxis::TicksDynamic);
+  left_->setTickAnchor(0);
+  left_->setTickInterval(step);
+  PlaceZeroLabel();
+}
+
 void TChartForm::SetDayRange(double first, double last) {
   if (last <= first) last = first + 1;
   days_->setRange(first, last);

@@ -48,6 +48,8 @@ class TChartForm : public TGraphForm {
   // value axis on the left, drawn top down when `reversed`.
   void MakeDayAxes(const QString& bottomTitle, const QString& leftTitle, bool reversed,
                    int tickDays);
+  // The value range of the left axis as given, with labels at round steps from 0.
+  void SetValueRange(double min, double max);
   // The days shown: from the first to the last day, at least one day wide.
   void SetDayRange(double first, double last);
   // A dashed black line of width 2 at value 0, with its title in bold just above it at the

@@ -112,7 +112,7 @@ void TCropScheduleGraph::Refresh() {
   ram_->setName(QText(ws_, Msg::SchChartRam));
   tam_->setName(QText(ws_, Msg::SchChartTam));
   Switch("DepLevelCheckbox")->setText(QText(ws_, Msg::SchChartDepletion));
-  left_->setRange(data_.range.min, data_.range.max);
+  SetValueRange(data_.range.min, data_.range.max);
   const auto [first, last] = DaySpan(data_.depletion);
   SetDayRange(first, last);
   chart_->setTitle(QText(ws_, Msg::SchChartCaption) + QStringLiteral(" - ") +
@@ -216,7 +216,7 @@ void TRiceScheduleGraph::Refresh() {
   // The two depletions side by side within each day.
   satBars_->Fill(data_.of(RiceSeries::DeplSat), -0.4, 0.4);
   smBars_->Fill(data_.of(RiceSeries::DeplSm), 0, 0.4);
-  left_->setRange(data_.range.min, data_.range.max);
+  SetValueRange(data_.range.min, data_.range.max);
   const auto [first, last] = DaySpan(data_.of(RiceSeries::Zero));
   SetDayRange(first, last);
   chart_->setTitle(QText(ws_, Msg::SchChartRiceCaption) + QStringLiteral(" - ") +
