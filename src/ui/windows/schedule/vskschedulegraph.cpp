@@ -1,6 +1,7 @@
 #include "ui/windows/schedule/vskschedulegraph.h"
 
 #include <QAreaSeries>
+#include <QChartView>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLegendMarker>
@@ -184,6 +185,9 @@ TRiceScheduleGraph::TRiceScheduleGraph(TMainForm& main)
   }
   lines_[static_cast<size_t>(RiceSeries::Zero)] =
       AddZeroLine(QText(ws_, Msg::SchChartZeroDepletion), true);
+  // Eight series: their names stand whole in a column beside the plot.
+  chart_->legend()->setAlignment(Qt::AlignRight);
+  view_->setMinimumSize(860, 420);
   BuildSwitches();
   setWindowTitle(QText(ws_, Msg::SchChartRiceCaption));
   Refresh();
