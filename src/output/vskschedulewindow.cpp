@@ -19,6 +19,7 @@ bool ComputeScheduleWindow(Workspace& ws, bool irrigationFormat, ScheduleRun& ru
     const DryScheduleResults results = ComputeDrySchedule(ws);
     run.view = DryScheduleView(results, irrigationFormat);
     run.depletion = results.DepletionCurve;
+    run.ricePoints.clear();
     return true;
   }
   if (!CheckRiceUserLists(ws)) return false;
@@ -28,6 +29,7 @@ bool ComputeScheduleWindow(Workspace& ws, bool irrigationFormat, ScheduleRun& ru
   RunRiceSchedule(ws, etc, result);
   run.view = RiceScheduleView(result, irrigationFormat);
   run.depletion.clear();
+  run.ricePoints = result.Points;
   return true;
 }
 

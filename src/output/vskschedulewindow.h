@@ -9,12 +9,14 @@
 #include "output/vskscheduletable.h"
 #include "output/vsksheet.h"
 #include "schedule/vskcropschedulecalc.h"
+#include "schedule/vskricescheduledata.h"
 
 namespace vsk {
 
 struct ScheduleRun {
   ScheduleView view;
   std::vector<TDepletionPoint> depletion;  // dry crop: the chart's curve
+  std::vector<RiceChartPoint> ricePoints;  // rice: the chart's stores, one per simulated day
 };
 
 // Runs the schedule of the session crop. False after the data check (or the rice user lists)

@@ -8,7 +8,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -66,6 +69,84 @@ void TChartForm::MakeMonthAxes(const QStringList& monthNames, const QString& bot
   chart_->addAxis(left_, Qt::AlignLeft);
 }
 
+void TChartForm::MakeDayAxes(const QString& bottomTitle, const QString& leftTitle, bool reversed,
+                             int tickDays) {
+  days_ = new QValueAxis;
+  days_->setTitleText(bottomTitle);
+  days_->setLabelFormat(QStringLiteral("%.0f"));
+  days_->setTickType(QValueAxis::TicksDynamic);
+  days_->setTickAnchor(0);
+  days_->setTickInterval(tickDays);
+  days_->setMinorTickCount(0);
+  chart_->addAxis(days_, Qt::AlignBottom);
+  left_ = new QValueAxis;
+  left_->setTitleText(leftTitle);
+  left_->setLabelFormat(QStringLiteral("%.0f"));
+  left_->setReverse(reversed);
+  chart_->addAxis(left_, Qt::AlignLeft);
+  connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceZeroLabel(); });
+}
+
+void TChartForm::SetValueRange(double min, double max) {
+  if (max <= min) max = min + 1;
+  left_->setRange(min, max);
+  // About eight labels: a step of 1, 2 or 5 times a power of ten.
+  const double rough = (max - min) / 8;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = power;
+  for (double f : {2.0, 5.0, 10.0})
+    if (step < rough) step = f * power;
+  left_->setTickType(QValueAxis::TicksDynamic);
+  left_->setTickAnchor(0);
+  left_->setTickInterval(step);
+  PlaceZeroLabel();
+}
+
+void TChartForm::SetDayRange(double first, double last) {
+  if (last <= first) last = first + 1;
+  days_->setRange(first, last);
+  // Few enough labels to stay apart on a long season.
+  const double span = last - first;
+  double step = 5;
+  while (span / step > 30) step *= 2;
+  days_->setTickInterval(step);
+  PlaceZeroLabel();
+}
+
+QLineSeries* TChartForm::AddZeroLine(const QString& title, bool inLegend) {
+  zeroLine_ = new QLineSeries;
+  zeroLine_->setName(title);
+  QPen pen(Qt::black);
+  pen.setWidth(2);
+  pen.setStyle(Qt::DashLine);
+  zeroLine_->setPen(pen);
+  Attach(zeroLine_);
+  if (!inLegend)
+    for (QLegendMarker* marker : chart_->legend()->markers(zeroLine_)) marker->setVisible(false);
+  zeroLabel_ = new QGraphicsSimpleTextItem(title, chart_);
+  QFont bold = zeroLabel_->font();
+  bold.setBold(true);
+  zeroLabel_->setFont(bold);
+  zeroLabel_->setZValue(20);
+  connect(zeroLine_, &QLineSeries::pointsReplaced, this, [this] { PlaceZeroLabel(); });
+  return zeroLine_;
+}
+
+void TChartForm::ShowZeroLabel(bool shown) {
+  if (zeroLabel_) zeroLabel_->setVisible(shown);
+  PlaceZeroLabel();
+}
+
+void TChartForm::PlaceZeroLabel() {
+  if (!zeroLabel_ || !zeroLine_ || !left_) return;
+  const QRectF plot = chart_->plotArea();
+  const QPointF zero = chart_->mapToPosition(QPointF(days_ ? days_->max() : 0, 0), zeroLine_);
+  const QRectF text = zeroLabel_->boundingRect();
+  const bool inside = 0 >= left_->min() && 0 <= left_->max();
+  zeroLabel_->setPos(plot.right() - 3 - text.width(), zero.y() - text.height() - 1);
+  zeroLabel_->setOpacity(inside ? 1 : 0);
+}
+
 void TChartForm::AddSwitchWidget(QWidget* widget) {
   switches_->insertWidget(switches_->count() - 1, widget);
 }
@@ -88,6 +169,8 @@ void TChartForm::Attach(QAbstractSeries* series) {
   chart_->addSeries(series);
   if (bottom_)
     series->attachAxis(bottom_);
+  else if (days_)
+    series->attachAxis(days_);
   else
     series->attachAxis(months_);
   series->attachAxis(left_);

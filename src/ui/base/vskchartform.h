@@ -3,7 +3,7 @@
 // and saves it as PNG, BMP or SVG. The series of a decade chart share one axis of categories,
 // one per decade in the order of the chart, and a value axis with its unit; a chart over the
 // months of the year has a continuous month axis instead, on which decades and days lie
-// between the months.
+// between the months; a chart over the days of a season has a numeric day axis.
 #pragma once
 
 #include <QChart>
@@ -16,7 +16,9 @@ class QBarCategoryAxis;
 class QCategoryAxis;
 class QChartView;
 class QCheckBox;
+class QGraphicsSimpleTextItem;
 class QHBoxLayout;
+class QLineSeries;
 class QValueAxis;
 
 namespace vsk {
@@ -42,6 +44,19 @@ class TChartForm : public TGraphForm {
   // value axis on the left.
   void MakeMonthAxes(const QStringList& monthNames, const QString& bottomTitle,
                      const QString& leftTitle);
+  // A numeric day axis along the bottom (whole-number labels every `tickDays` days) and the
+  // value axis on the left, drawn top down when `reversed`.
+  void MakeDayAxes(const QString& bottomTitle, const QString& leftTitle, bool reversed,
+                   int tickDays);
+  // The value range of the left axis as given, with labels at round steps from 0.
+  void SetValueRange(double min, double max);
+  // The days shown: from the first to the last day, at least one day wide.
+  void SetDayRange(double first, double last);
+  // A dashed black line of width 2 at value 0, with its title in bold just above it at the
+  // right end of the plot; in the legend or not.
+  QLineSeries* AddZeroLine(const QString& title, bool inLegend);
+  // Shows or hides the zero line's title (the line itself follows its series' visibility).
+  void ShowZeroLabel(bool shown);
   // A widget of switches of the window's own layout, in the row of switches.
   void AddSwitchWidget(QWidget* widget);
   // A check box in the row of switches; `changed` runs on every click.
@@ -60,9 +75,15 @@ class TChartForm : public TGraphForm {
   QBarCategoryAxis* bottom_ = nullptr;
   QCategoryAxis* months_ = nullptr;
   QValueAxis* left_ = nullptr;
+  QValueAxis* days_ = nullptr;
 
  private:
   QByteArray SvgPicture() const;
+  // Keeps the zero line's title above the line at the right edge of the plot.
+  void PlaceZeroLabel();
+
+  QLineSeries* zeroLine_ = nullptr;
+  QGraphicsSimpleTextItem* zeroLabel_ = nullptr;
 
   QHBoxLayout* switches_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/dialogs/vskuserdefschedule.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -319,6 +320,18 @@ void TMainForm::BuildSettingsMenu() {
   settings->setObjectName(QStringLiteral("SettingsMenu"));
   AddAction(settings, "OptionsItem", Msg::GuiOptions, false);
   AddAction(settings, "FileLocationsItem", Msg::GuiFileLocations, false);
+  // The user-defined irrigation days and depths, until the options dialog offers them.
+  auto* userDef = new TUserdefschedule(ws_, this);
+  auto editUserTables = [this, userDef](UserDefColumn column) {
+    if (!userDef->Execute(column)) return;
+    // A schedule on user-defined timing or depths follows the new tables at once.
+    for (WindowSlot slot : {WindowSlot::CropSchedule, WindowSlot::RiceSchedule})
+      if (Tvskchildform* window = Window(slot)) window->Refresh();
+  };
+  connect(AddAction(settings, "UserTimingItem", Msg::UserDefTimingItem), &QAction::triggered, this,
+          [editUserTables] { editUserTables(UserDefColumn::Days); });
+  connect(AddAction(settings, "UserDepthItem", Msg::UserDefDepthItem), &QAction::triggered, this,
+          [editUserTables] { editUserTables(UserDefColumn::Depths); });
   settings->addSeparator();
   connect(AddAction(settings, "SaveDefaultItem", Msg::GuiSaveDefault), &QAction::triggered, this,
           [this] { SaveDefaultCommand(); });

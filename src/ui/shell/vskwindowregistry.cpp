@@ -8,6 +8,7 @@
 #include "ui/windows/cwr/vskcwr.h"
 #include "ui/windows/rain/vskrainwindows.h"
 #include "ui/windows/schedule/vskschedule.h"
+#include "ui/windows/schedule/vskschedulegraph.h"
 #include "ui/windows/scheme/vskcroppat.h"
 #include "ui/windows/scheme/vskscheme.h"
 #include "ui/windows/soil/vsksoil.h"
@@ -125,10 +126,10 @@ const WindowRow kRows[] = {
      NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartCwr, kChartOffers, &Create<Tcwrgraph>},
     {CropScheduleGraph, "TCropScheduleGraph", WindowRole::Chart, DataKind::Climate, false,
      kNoButton, NewMenuKind::None, RecentKind::None, 1, Msg::GuiChartSchedule, kChartOffers,
-     nullptr},
+     &Create<TCropScheduleGraph>},
     {RiceScheduleGraph, "TRiceScheduleGraph", WindowRole::Chart, DataKind::Climate, false,
      kNoButton, NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartSchedule, kChartOffers,
-     nullptr},
+     &Create<TRiceScheduleGraph>},
 };
 
 static_assert(std::size(kRows) == static_cast<size_t>(WindowSlot::Count));

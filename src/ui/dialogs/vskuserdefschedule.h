@@ -1,0 +1,43 @@
+// TUserdefschedule: the modal dialog that edits the user-defined irrigation days or depths in a
+// table of 50 rows. It works on a copy of the user tables, can take over the irrigations of the
+// schedule last computed ("Load current schedule"), and hands the copy over only on OK.
+#pragma once
+
+#include <QDialog>
+
+#include "output/vskuserdefschedule.h"
+
+class QPushButton;
+
+namespace vsk {
+
+class SheetTable;
+
+class TUserdefschedule : public QDialog {
+  Q_OBJECT
+ public:
+  TUserdefschedule(Workspace& ws, QWidget* parent = nullptr);
+
+  // A fresh copy of the user tables, with `column` the one that can be edited.
+  void Prepare(UserDefColumn column);
+  // Prepare, then show modally. True when the user accepted with OK.
+  bool Execute(UserDefColumn column);
+  // OK: the edit in progress is stored and the copy replaces the user tables.
+  void accept() override;
+
+  // ---- for tests and scripts ----
+  SheetTable* Table() const { return table_; }
+  QPushButton* LoadButton() const { return load_; }
+  QPushButton* OkButton() const { return ok_; }
+  QPushButton* CancelButton() const { return cancel_; }
+  const UserDefScheduleSheet& Sheet() const { return sheet_; }
+
+ private:
+  UserDefScheduleSheet sheet_;
+  SheetTable* table_ = nullptr;
+  QPushButton* load_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+};
+
+}  // namespace vsk
