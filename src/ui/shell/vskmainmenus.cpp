@@ -17,6 +17,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/dialogs/vskoptionsform.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -80,6 +81,10 @@ void TMainForm::BuildToolBar() {
   connect(graphButton_, &QToolButton::clicked, this, [this] { GraphCommand(); });
   connect(closeButton_, &QToolButton::clicked, this, [this] { CloseCommand(); });
   connect(estimateButton_, &QToolButton::clicked, this, [this] { EstimateCommand(); });
+  connect(optionsButton_, &QToolButton::clicked, this, [this] {
+    Commit();
+    OptionsCommand(OptionsOpening::ActiveModule);
+  });
   recentMenu_ = new QMenu(this);
   recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { Commit(); });
@@ -317,8 +322,10 @@ void TMainForm::BuildCalculationMenus() {
 void TMainForm::BuildSettingsMenu() {
   QMenu* settings = menuBar()->addMenu(QText(ws_, Msg::GuiMenuSettings));
   settings->setObjectName(QStringLiteral("SettingsMenu"));
-  AddAction(settings, "OptionsItem", Msg::GuiOptions, false);
-  AddAction(settings, "FileLocationsItem", Msg::GuiFileLocations, false);
+  connect(AddAction(settings, "OptionsItem", Msg::GuiOptions), &QAction::triggered, this,
+          [this] { OptionsCommand(OptionsOpening::AllPages); });
+  connect(AddAction(settings, "FileLocationsItem", Msg::GuiFileLocations), &QAction::triggered,
+          this, [this] { FoldersCommand(); });
   settings->addSeparator();
   connect(AddAction(settings, "SaveDefaultItem", Msg::GuiSaveDefault), &QAction::triggered, this,
           [this] { SaveDefaultCommand(); });
