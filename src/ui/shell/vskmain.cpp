@@ -257,10 +257,10 @@ void TMainForm::UpdateCommands() {
   openButton_->setEnabled(input);
   saveButton_->setEnabled(saveable);
   closeButton_->setEnabled(row != nullptr);
-  // Printing, charts and the options dialog come with their windows and dialogs.
+  // Printing comes with its dialog.
   printButton_->setEnabled(false);
   graphButton_->setEnabled(chartSlot != WindowSlot::Count && RowOf(chartSlot).create);
-  optionsButton_->setEnabled(false);
+  optionsButton_->setEnabled(row && row->offers.options);
   SetNewMenu(input ? row->newMenu : NewMenuKind::None);
   SetOpenList(input ? row->recent : RecentKind::None);
   PressModuleButton(row ? row->button : ModuleButton::Count);

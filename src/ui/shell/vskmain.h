@@ -34,7 +34,11 @@ struct Workspace;
 class SheetTable;
 class StatusPanel;
 class TDataForm;
+class TFoldersForm;
+class TUserdefschedule;
+class TOptionsForm;
 class TPMClimateForm;
+enum class OptionsOpening;
 
 enum class SaveCommand { Save, SaveAs, SaveAll };
 
@@ -124,6 +128,18 @@ class TMainForm : public QMainWindow, public SessionHost {
   void NewCropKind(bool dry);
   void SaveDefaultCommand();
   void LoadDefaultCommand();
+  // Settings > Options (all pages) and the Options tool button (the active module's page).
+  void OptionsCommand(OptionsOpening opening);
+  // Settings > File Locations.
+  void FoldersCommand();
+  // The user-defined schedule dialog: the irrigation days (`timing`) or the depths.
+  void UserScheduleCommand(bool timing);
+  // The options dialog applied its controls: the windows that show options follow; the
+  // schedule window of a page that was shown drops its adjustments and runs again.
+  void OptionsApplied(bool nonRiceShown, bool riceShown);
+  // The two dialogs, made at their first use and kept.
+  TOptionsForm* OptionsDialog();
+  TFoldersForm* FoldersDialog();
   void CentreWindowCommand();
   void CentreAllCommand();
   void ShowWelcome();
@@ -207,6 +223,8 @@ class TMainForm : public QMainWindow, public SessionHost {
   // Asks the save question of every window that holds climate data and closes them; false
   // when the user cancelled (vskmainimport.cpp).
   bool GiveUpClimateWindows();
+  // The input windows whose values depend on the options show them again.
+  void RefreshOptionWindows();
 
   Workspace& ws_;
   std::string commandLine_;
@@ -237,6 +255,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   RecentKind shownRecent_ = RecentKind::None;
   std::array<Tvskchildform*, static_cast<size_t>(WindowSlot::Count)> registry_{};
   std::array<RecentFileList, 6> recent_;
+  TOptionsForm* optionsForm_ = nullptr;
+  TFoldersForm* foldersForm_ = nullptr;
+  TUserdefschedule* userDefForm_ = nullptr;
   QTimer* idleTimer_ = nullptr;
   QMetaObject::Connection focusConnection_;
   QMetaObject::Connection activationConnection_;

@@ -540,23 +540,6 @@ void TMainForm::PasteTableCommand() {
   table->PasteTable();
 }
 
-void TMainForm::SaveDefaultCommand() {
-  if (ws_.ui.ask(AskKind::Confirmation, ws_.text(Msg::GuiSaveDefaultConfirm), Buttons::OkCancel) !=
-      Answer::Ok)
-    return;
-  if (!WriteFolders(ws_.SettingsFile, ws_.session, ws_.texts)) ws_.error(Msg::IniWriteError);
-  if (!WriteOptions(ws_.SettingsFile, ws_.options, ws_.texts)) ws_.error(Msg::IniWriteError);
-}
-
-void TMainForm::LoadDefaultCommand() {
-  if (ws_.ui.ask(AskKind::Confirmation, ws_.text(Msg::GuiLoadDefaultConfirm), Buttons::OkCancel) !=
-      Answer::Ok)
-    return;
-  if (!ReadOptions(ws_.SettingsFile, ws_.options, false, false, ws_.texts))
-    ws_.error(Msg::IniReadError);
-  if (!ReadFolders(ws_.SettingsFile, ws_.session, ws_.texts)) ws_.error(Msg::IniReadError);
-}
-
 void TMainForm::CentreWindowCommand() {
   if (Tvskchildform* w = ActiveChild()) w->RestoreDesignSizeAndCentre();
 }

@@ -17,7 +17,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
-#include "ui/dialogs/vskuserdefschedule.h"
+#include "ui/dialogs/vskoptionsform.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -81,6 +81,10 @@ void TMainForm::BuildToolBar() {
   connect(graphButton_, &QToolButton::clicked, this, [this] { GraphCommand(); });
   connect(closeButton_, &QToolButton::clicked, this, [this] { CloseCommand(); });
   connect(estimateButton_, &QToolButton::clicked, this, [this] { EstimateCommand(); });
+  connect(optionsButton_, &QToolButton::clicked, this, [this] {
+    Commit();
+    OptionsCommand(OptionsOpening::ActiveModule);
+  });
   recentMenu_ = new QMenu(this);
   recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { Commit(); });
@@ -318,20 +322,15 @@ void TMainForm::BuildCalculationMenus() {
 void TMainForm::BuildSettingsMenu() {
   QMenu* settings = menuBar()->addMenu(QText(ws_, Msg::GuiMenuSettings));
   settings->setObjectName(QStringLiteral("SettingsMenu"));
-  AddAction(settings, "OptionsItem", Msg::GuiOptions, false);
-  AddAction(settings, "FileLocationsItem", Msg::GuiFileLocations, false);
-  // The user-defined irrigation days and depths, until the options dialog offers them.
-  auto* userDef = new TUserdefschedule(ws_, this);
-  auto editUserTables = [this, userDef](UserDefColumn column) {
-    if (!userDef->Execute(column)) return;
-    // A schedule on user-defined timing or depths follows the new tables at once.
-    for (WindowSlot slot : {WindowSlot::CropSchedule, WindowSlot::RiceSchedule})
-      if (Tvskchildform* window = Window(slot)) window->Refresh();
-  };
+  connect(AddAction(settings, "OptionsItem", Msg::GuiOptions), &QAction::triggered, this,
+          [this] { OptionsCommand(OptionsOpening::AllPages); });
+  connect(AddAction(settings, "FileLocationsItem", Msg::GuiFileLocations), &QAction::triggered,
+          this, [this] { FoldersCommand(); });
+  // The user-defined irrigation days and depths, also reached from the options dialog.
   connect(AddAction(settings, "UserTimingItem", Msg::UserDefTimingItem), &QAction::triggered, this,
-          [editUserTables] { editUserTables(UserDefColumn::Days); });
+          [this] { UserScheduleCommand(true); });
   connect(AddAction(settings, "UserDepthItem", Msg::UserDefDepthItem), &QAction::triggered, this,
-          [editUserTables] { editUserTables(UserDefColumn::Depths); });
+          [this] { UserScheduleCommand(false); });
   settings->addSeparator();
   connect(AddAction(settings, "SaveDefaultItem", Msg::GuiSaveDefault), &QAction::triggered, this,
           [this] { SaveDefaultCommand(); });
