@@ -207,6 +207,10 @@ void TChartForm::SetDepth(bool on) {
   chart_->setGraphicsEffect(shadow);
 }
 
+void TChartForm::Render(QPainter& painter, const QRectF& target) const {
+  view_->render(&painter, target, QRect(), Qt::KeepAspectRatio);
+}
+
 void TChartForm::CopyAsBitmap() {
   QApplication::clipboard()->setPixmap(view_->grab());
 }

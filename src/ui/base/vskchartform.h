@@ -32,6 +32,8 @@ class TChartForm : public TGraphForm {
   void CopyAsMetafile() override;
   bool SaveAsBitmap(const std::string& path) override;
   bool SaveAsMetafile(const std::string& path) override;
+  // Draws the chart into `target` of a page (vector output on a printer or PDF).
+  void Render(QPainter& painter, const QRectF& target) const;
 
   // ---- for tests and scripts ----
   QChart* Chart() const { return chart_; }

@@ -38,29 +38,31 @@ class ReportUi : public SilentUi {
   }
 };
 
-// Lays the lines out on the pages of the writer.
-class PdfPages {
+// Lays the lines and charts out on the pages of the device.
+class ReportPages {
  public:
-  PdfPages(QPdfWriter& writer, QPainter& painter, size_t widestLine) : w_(writer), p_(painter) {
+  ReportPages(QPagedPaintDevice& device, QPainter& painter, size_t widestLine,
+              const ReportFooter& footer)
+      : d_(device), p_(painter), footer_(footer) {
     const QRect page = p_.viewport();
     font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font_.setStyleHint(QFont::TypeWriter);
     // The widest line fits the width; never above 10 points.
     font_.setPointSizeF(10);
-    double charWidth = QFontMetricsF(font_, &w_).horizontalAdvance(QLatin1Char('M'));
+    const double charWidth = QFontMetricsF(font_, &d_).horizontalAdvance(QLatin1Char('M'));
     const double needed = charWidth * static_cast<double>(std::max<size_t>(widestLine, 1));
     if (needed > page.width()) font_.setPointSizeF(10 * page.width() / needed);
-    line_ = QFontMetricsF(font_, &w_).lineSpacing();
-    footer_ = line_ * 3;
-    body_ = page.height() - footer_;
+    line_ = QFontMetricsF(font_, &d_).lineSpacing();
+    body_ = page.height() - line_ * 3;
     width_ = page.width();
   }
   double LineHeight() const { return line_; }
   double BodyHeight() const { return body_; }
+  double ChartHeight() const { return std::min(width_ / 2, body_ - line_ * 6); }
 
   void NewPage() {
     Footer();
-    w_.newPage();
+    d_.newPage();
     y_ = 0;
     ++page_;
   }
@@ -69,8 +71,17 @@ class PdfPages {
     QFont f = font_;
     f.setBold(bold);
     p_.setFont(f);
-    p_.drawText(QPointF(0, y_ + QFontMetricsF(f, &w_).ascent()), QStd(text));
+    p_.setPen(Qt::black);
+    p_.drawText(QPointF(0, y_ + QFontMetricsF(f, &d_).ascent()), QStd(text));
     y_ += line_;
+  }
+  void Chart(const std::function<void(QPainter&, const QRectF&)>& draw) {
+    const double h = ChartHeight();
+    if (y_ + h > body_) NewPage();
+    p_.save();
+    draw(p_, QRectF(0, y_, width_, h));
+    p_.restore();
+    y_ += h + line_;
   }
   void Footer() {
     const double top = body_ + line_;
@@ -78,26 +89,51 @@ class PdfPages {
     p_.drawLine(QPointF(0, top), QPointF(width_, top));
     p_.setFont(font_);
     const QRectF band(0, top + line_ / 4, width_, line_ * 1.5);
-    p_.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, program_);
-    p_.drawText(band, Qt::AlignHCenter | Qt::AlignVCenter, pageText_ + QString::number(page_));
-    p_.drawText(band, Qt::AlignRight | Qt::AlignVCenter, dateTime_);
+    p_.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QStd(footer_.program));
+    p_.drawText(band, Qt::AlignHCenter | Qt::AlignVCenter,
+                QStd(footer_.page) + QString::number(page_));
+    p_.drawText(band, Qt::AlignRight | Qt::AlignVCenter, QStd(footer_.dateTime));
   }
 
-  QString program_, pageText_, dateTime_;
-
  private:
-  QPdfWriter& w_;
+  QPagedPaintDevice& d_;
   QPainter& p_;
+  const ReportFooter& footer_;
   QFont font_;
-  double line_ = 0, footer_ = 0, body_ = 0, width_ = 0, y_ = 0;
+  double line_ = 0, body_ = 0, width_ = 0, y_ = 0;
   int page_ = 1;
 };
 
 }  // namespace
 
-std::string ReportPdf(const std::vector<SessionReportSection>& sections,
-                      const std::string& programName, const std::string& pageText,
-                      const std::string& dateTime) {
+void PaintReport(QPagedPaintDevice& device, const std::vector<ReportBlock>& blocks,
+                 const ReportFooter& footer) {
+  QPainter painter(&device);
+  std::vector<std::vector<std::string>> lines;
+  size_t widest = 0;
+  for (const ReportBlock& b : blocks) {
+    lines.push_back(SectionLines(b.section));
+    for (const std::string& line : lines.back()) widest = std::max(widest, Utf8Length(line));
+  }
+  ReportPages pages(device, painter, widest, footer);
+  std::vector<BandHeights> bands;
+  for (const ReportBlock& b : blocks) {
+    // A chart's band is the chart and a little room below it.
+    const double data = b.chart ? pages.ChartHeight() + pages.LineHeight()
+                                : b.section.dataLines.size() * pages.LineHeight();
+    bands.push_back({b.section.titleLines.size() * pages.LineHeight(), data});
+  }
+  const std::vector<bool> starts = SectionPageStarts(bands, pages.BodyHeight());
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (starts[i]) pages.NewPage();
+    const size_t titles = blocks[i].section.titleLines.size();
+    for (size_t k = 0; k < lines[i].size(); ++k) pages.Line(lines[i][k], k < titles);
+    if (blocks[i].chart) pages.Chart(blocks[i].chart);
+  }
+  pages.Footer();
+}
+
+std::string ReportPdf(const std::vector<ReportBlock>& blocks, const ReportFooter& footer) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -105,32 +141,17 @@ std::string ReportPdf(const std::vector<SessionReportSection>& sections,
     QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setTitle(QStd(programName));
-    writer.setCreator(QStd(programName));
-    QPainter painter(&writer);
-    std::vector<std::vector<std::string>> blocks;
-    size_t widest = 0;
-    for (const SessionReportSection& s : sections) {
-      blocks.push_back(SectionLines(s.section));
-      for (const std::string& line : blocks.back()) widest = std::max(widest, Utf8Length(line));
-    }
-    PdfPages pages(writer, painter, widest);
-    pages.program_ = QStd(programName);
-    pages.pageText_ = QStd(pageText);
-    pages.dateTime_ = QStd(dateTime);
-    std::vector<BandHeights> bands;
-    for (const SessionReportSection& s : sections)
-      bands.push_back({s.section.titleLines.size() * pages.LineHeight(),
-                       s.section.dataLines.size() * pages.LineHeight()});
-    const std::vector<bool> starts = SectionPageStarts(bands, pages.BodyHeight());
-    for (size_t i = 0; i < sections.size(); ++i) {
-      if (starts[i]) pages.NewPage();
-      const size_t titles = sections[i].section.titleLines.size();
-      for (size_t k = 0; k < blocks[i].size(); ++k) pages.Line(blocks[i][k], k < titles);
-    }
-    pages.Footer();
+    writer.setTitle(QStd(footer.program));
+    writer.setCreator(QStd(footer.program));
+    PaintReport(writer, blocks, footer);
   }
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+std::vector<ReportBlock> TextBlocks(const std::vector<SessionReportSection>& sections) {
+  std::vector<ReportBlock> blocks;
+  for (const SessionReportSection& s : sections) blocks.push_back({s.section, {}});
+  return blocks;
 }
 
 bool ReportRequested(const std::vector<std::string>& args, ReportRequest& request,
@@ -169,7 +190,8 @@ int RunReportCommand(int argc, char** argv, const ReportRequest& request) {
       QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm")).toStdString();
   const std::string program(ws.text(Msg::OutReportProgram));
   if (ok && !request.pdf.empty()) {
-    const std::string pdf = ReportPdf(sections, program, std::string(ws.text(Msg::OutPage)), stamp);
+    const std::string pdf =
+        ReportPdf(TextBlocks(sections), {program, std::string(ws.text(Msg::OutPage)), stamp});
     if (!WriteFileAtomic(request.pdf, pdf)) {
       ws.ui.error(FormatText(ws.text(Msg::CropSoilWriteError), {request.pdf}));
       ok = false;

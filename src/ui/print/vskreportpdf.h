@@ -5,17 +5,39 @@
 // the whole report of a session without any window or display.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "output/vsksessionreport.h"
 
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
 namespace vsk {
 
-// The document bytes; `dateTime` is printed in every footer.
-std::string ReportPdf(const std::vector<SessionReportSection>& sections,
-                      const std::string& programName, const std::string& pageText,
-                      const std::string& dateTime);
+// One section of a printed report: its title and data lines, or its title and a chart drawn
+// into the rectangle it is given (the full width, half as high).
+struct ReportBlock {
+  ReportSection section;
+  std::function<void(QPainter&, const QRectF&)> chart;
+};
+
+// The texts of every page's footer.
+struct ReportFooter {
+  std::string program;   // "Veskaro 8.0 Bèta"
+  std::string page;      // "Page "
+  std::string dateTime;  // of printing
+};
+
+// Draws the report on the pages of a printer or PDF writer.
+void PaintReport(QPagedPaintDevice& device, const std::vector<ReportBlock>& blocks,
+                 const ReportFooter& footer);
+// The document bytes of a PDF of the report, A4.
+std::string ReportPdf(const std::vector<ReportBlock>& blocks, const ReportFooter& footer);
+// The text sections as report blocks.
+std::vector<ReportBlock> TextBlocks(const std::vector<SessionReportSection>& sections);
 
 struct ReportRequest {
   std::string session;

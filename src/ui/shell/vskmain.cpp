@@ -258,7 +258,7 @@ void TMainForm::UpdateCommands() {
   saveButton_->setEnabled(saveable);
   closeButton_->setEnabled(row != nullptr);
   // Printing comes with its dialog.
-  printButton_->setEnabled(false);
+  printButton_->setEnabled(row && row->offers.print);
   graphButton_->setEnabled(chartSlot != WindowSlot::Count && RowOf(chartSlot).create);
   optionsButton_->setEnabled(row && row->offers.options);
   SetNewMenu(input ? row->newMenu : NewMenuKind::None);

@@ -36,6 +36,7 @@ class StatusPanel;
 class TDataForm;
 class TFoldersForm;
 class TUserdefschedule;
+class TPrintForm;
 class TOptionsForm;
 class TPMClimateForm;
 enum class OptionsOpening;
@@ -134,6 +135,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   void FoldersCommand();
   // The user-defined schedule dialog: the irrigation days (`timing`) or the depths.
   void UserScheduleCommand(bool timing);
+  // File > Print and the Print tool button: the print dialog.
+  void PrintCommand();
+  TPrintForm* PrintDialog();
   // The options dialog applied its controls: the windows that show options follow; the
   // schedule window of a page that was shown drops its adjustments and runs again.
   void OptionsApplied(bool nonRiceShown, bool riceShown);
@@ -258,6 +262,7 @@ class TMainForm : public QMainWindow, public SessionHost {
   TOptionsForm* optionsForm_ = nullptr;
   TFoldersForm* foldersForm_ = nullptr;
   TUserdefschedule* userDefForm_ = nullptr;
+  TPrintForm* printForm_ = nullptr;
   QTimer* idleTimer_ = nullptr;
   QMetaObject::Connection focusConnection_;
   QMetaObject::Connection activationConnection_;

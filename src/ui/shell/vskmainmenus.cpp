@@ -79,6 +79,7 @@ void TMainForm::BuildToolBar() {
   connect(openButton_, &QToolButton::clicked, this, [this] { OpenCommand(); });
   connect(saveButton_, &QToolButton::clicked, this, [this] { SaveCommandRun(SaveCommand::Save); });
   connect(graphButton_, &QToolButton::clicked, this, [this] { GraphCommand(); });
+  connect(printButton_, &QToolButton::clicked, this, [this] { PrintCommand(); });
   connect(closeButton_, &QToolButton::clicked, this, [this] { CloseCommand(); });
   connect(estimateButton_, &QToolButton::clicked, this, [this] { EstimateCommand(); });
   connect(optionsButton_, &QToolButton::clicked, this, [this] {
@@ -151,7 +152,8 @@ void TMainForm::BuildFileMenu() {
   item("SaveAsItem", Msg::GuiSaveAs, [this] { SaveCommandRun(SaveCommand::SaveAs); });
   item("SaveAllItem", Msg::GuiSaveAll, [this] { SaveAllCommand(); });
   fileMenu_->addSeparator();
-  AddAction(fileMenu_, "PrintItem", Msg::GuiPrint, false);
+  connect(AddAction(fileMenu_, "PrintItem", Msg::GuiPrint, false), &QAction::triggered, this,
+          [this] { PrintCommand(); });
   AddAction(fileMenu_, "PrinterSetupItem", Msg::GuiPrinterSetup, false);
   fileMenu_->addSeparator();
   item("ExitItem", Msg::GuiExit, [this] { close(); })->setShortcut(QKeySequence::Quit);

@@ -1,0 +1,43 @@
+// The selection of the print dialog without any window: its eleven boxes in order, which report
+// part each prints, and the rules that enable the month choice and decide what is printed.
+#pragma once
+
+#include <vector>
+
+#include "core/vsketokind.h"
+#include "core/vskmessages.h"
+#include "output/vsksessionreport.h"
+
+namespace vsk {
+
+enum class PrintBox {
+  Climate,
+  Rain,
+  Crop,
+  Soil,
+  CropPat,
+  Cwr,
+  Schedule,
+  Scheme,
+  ClimateChart,
+  CwrChart,
+  ScheduleChart,
+  Count
+};
+
+struct PrintBoxRule {
+  const char* control;
+  Msg caption;
+  bool chart;
+  ReportPart part;  // the text part; for a chart the part its title follows
+};
+const PrintBoxRule& PrintBoxRuleOf(PrintBox box);
+
+// "Current month" and "All months" are offered only for ticked daily Penman-Monteith data.
+bool MonthChoiceEnabled(bool climateEnabled, bool climateTicked, EtoKind kind);
+
+// The boxes that go into the report: ticked and enabled; chart boxes only when the report is
+// not a text file.
+std::vector<PrintBox> PrintedBoxes(const bool enabled[], const bool ticked[], bool textFile);
+
+}  // namespace vsk

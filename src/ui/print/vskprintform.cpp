@@ -1,0 +1,257 @@
+#include "ui/print/vskprintform.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "core/vskdatafile.h"
+#include "core/vskglobal.h"
+#include "core/vsksession.h"
+#include "core/vskworkspace.h"
+#include "ui/base/vskchartform.h"
+#include "ui/base/vskqtext.h"
+#include "ui/base/vsktablewindow.h"
+#include "ui/shell/vskmain.h"
+
+namespace vsk {
+
+namespace {
+
+using enum WindowSlot;
+
+// The windows whose report a box prints.
+std::vector<WindowSlot> SlotsOf(PrintBox box) {
+  switch (box) {
+    case PrintBox::Climate:
+      return {MonthEToPM, DecEToPM, DayEToPM, MonthMETo, DecMETo, DayMETo};
+    case PrintBox::Rain:
+      return {MonthRain, DecRain, DayRain};
+    case PrintBox::Crop:
+      return {WindowSlot::Crop, Rice};
+    case PrintBox::Soil:
+      return {WindowSlot::Soil};
+    case PrintBox::CropPat:
+      return {CropPat};
+    case PrintBox::Cwr:
+      return {WindowSlot::Cwr};
+    case PrintBox::Schedule:
+      return {CropSchedule, RiceSchedule};
+    case PrintBox::Scheme:
+      return {WindowSlot::Scheme};
+    case PrintBox::ClimateChart:
+      return {ClimateGraph};
+    case PrintBox::CwrChart:
+      return {CwrGraph};
+    case PrintBox::ScheduleChart:
+      return {CropScheduleGraph, RiceScheduleGraph};
+    case PrintBox::Count:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+TPrintForm::TPrintForm(TMainForm& main)
+    : QDialog(&main), main_(main), ws_(main.ws()), printer_(QPrinter::HighResolution) {
+  setObjectName(QStringLiteral("PrintForm"));
+  setWindowTitle(QText(ws_, Msg::PrintCaption));
+  auto* outer = new QVBoxLayout(this);
+  auto* selection = new QGroupBox(QText(ws_, Msg::PrintSelectionBox), this);
+  auto* grid = new QGridLayout(selection);
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    const PrintBoxRule& rule = PrintBoxRuleOf(static_cast<PrintBox>(i));
+    boxes_[i] = new QCheckBox(QText(ws_, rule.caption), selection);
+    boxes_[i]->setObjectName(QString::fromLatin1(rule.control));
+    grid->addWidget(boxes_[i], static_cast<int>(i % 8), static_cast<int>(i / 8));
+  }
+  connect(Box(PrintBox::Climate), &QCheckBox::clicked, this, [this] { ApplyRules(); });
+  auto* selectAll = new QPushButton(QText(ws_, Msg::PrintSelectAll), selection);
+  connect(selectAll, &QPushButton::clicked, this, [this] { SelectAll(); });
+  grid->addWidget(selectAll, 7, 1);
+  outer->addWidget(selection);
+
+  auto* row = new QHBoxLayout;
+  auto* months = new QGroupBox(QText(ws_, Msg::PrintDailyBox), this);
+  auto* monthsLayout = new QVBoxLayout(months);
+  currentMonth_ = new QRadioButton(QText(ws_, Msg::PrintCurrentMonth), months);
+  allMonths_ = new QRadioButton(QText(ws_, Msg::PrintAllMonths), months);
+  currentMonth_->setChecked(true);
+  monthsLayout->addWidget(currentMonth_);
+  monthsLayout->addWidget(allMonths_);
+  row->addWidget(months);
+  auto* destination = new QGroupBox(QText(ws_, Msg::PrintDestinationBox), this);
+  auto* destLayout = new QGridLayout(destination);
+  toPrinter_ = new QRadioButton(QText(ws_, Msg::PrintToPrinter), destination);
+  toText_ = new QRadioButton(QText(ws_, Msg::PrintToText), destination);
+  toPdf_ = new QRadioButton(QText(ws_, Msg::PrintToPdf), destination);
+  toPrinter_->setChecked(true);
+  setup_ = new QPushButton(QText(ws_, Msg::GuiPrinterSetup), destination);
+  connect(setup_, &QPushButton::clicked, this, [this] { QPrintDialog(&printer_, this).exec(); });
+  commas_ = new QCheckBox(QText(ws_, Msg::PrintCommas), destination);
+  destLayout->addWidget(toPrinter_, 0, 0);
+  destLayout->addWidget(setup_, 0, 1);
+  destLayout->addWidget(toText_, 1, 0);
+  destLayout->addWidget(commas_, 1, 1);
+  destLayout->addWidget(toPdf_, 2, 0);
+  for (QRadioButton* b : {toPrinter_, toText_, toPdf_})
+    connect(b, &QRadioButton::toggled, this, [this] { ApplyRules(); });
+  row->addWidget(destination, 1);
+  outer->addLayout(row);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* preview =
+      buttons->addButton(QText(ws_, Msg::PrintPreview), QDialogButtonBox::ActionRole);
+  buttons->addButton(QText(ws_, Msg::GuiOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QText(ws_, Msg::PrintCancel), QDialogButtonBox::RejectRole);
+  connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] { accept(); });
+  connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
+  outer->addWidget(buttons);
+  ApplyRules();
+}
+
+void TPrintForm::FollowWindows() {
+  const Tvskchildform* active = main_.ActiveChild();
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    bool open = false, isActive = false;
+    for (WindowSlot slot : SlotsOf(static_cast<PrintBox>(i))) {
+      open |= main_.Window(slot) != nullptr;
+      isActive |= active && active->Slot() == slot;
+    }
+    boxes_[i]->setEnabled(open);
+    boxes_[i]->setChecked(isActive);
+  }
+  ApplyRules();
+}
+
+int TPrintForm::Execute() {
+  FollowWindows();
+  return exec();
+}
+
+void TPrintForm::ApplyRules() {
+  QCheckBox* climate = Box(PrintBox::Climate);
+  const bool months =
+      MonthChoiceEnabled(climate->isEnabled(), climate->isChecked(), ws_.session.Eto());
+  currentMonth_->setEnabled(months);
+  allMonths_->setEnabled(months);
+  setup_->setEnabled(toPrinter_->isChecked());
+  commas_->setEnabled(toText_->isChecked());
+}
+
+void TPrintForm::SelectAll() {
+  for (QCheckBox* b : boxes_)
+    if (b->isEnabled()) b->setChecked(true);
+  ApplyRules();
+}
+
+ReportOptions TPrintForm::Options() const {
+  ReportOptions options;
+  options.commaSeparated = toText_->isChecked() && commas_->isChecked();
+  options.allMonths = !currentMonth_->isEnabled() || allMonths_->isChecked();
+  // The month shown in the daily climate window.
+  if (Tvskchildform* climate = main_.Window(DayEToPM))
+    if (SheetTable* table = climate->FocusedTable()) options.currentMonth = table->CurrentTab();
+  return options;
+}
+
+ReportFooter TPrintForm::Footer() const {
+  return {std::string(ws_.text(Msg::OutReportProgram)), std::string(ws_.text(Msg::OutPage)),
+          QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm")).toStdString()};
+}
+
+std::vector<ReportBlock> TPrintForm::Blocks() {
+  main_.Commit();
+  bool enabled[static_cast<size_t>(PrintBox::Count)];
+  bool ticked[static_cast<size_t>(PrintBox::Count)];
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    enabled[i] = boxes_[i]->isEnabled();
+    ticked[i] = boxes_[i]->isChecked();
+  }
+  const std::vector<PrintBox> chosen = PrintedBoxes(enabled, ticked, toText_->isChecked());
+  const std::vector<SessionReportSection> sections = SessionReportSections(ws_, Options());
+  std::vector<ReportBlock> blocks;
+  for (PrintBox box : chosen) {
+    const PrintBoxRule& rule = PrintBoxRuleOf(box);
+    if (!rule.chart) {
+      for (const SessionReportSection& s : sections)
+        if (s.part == rule.part) blocks.push_back({s.section, {}});
+      continue;
+    }
+    for (WindowSlot slot : SlotsOf(box))
+      if (auto* chart = qobject_cast<TChartForm*>(main_.Window(slot))) {
+        ReportSection title{{"", chart->windowTitle().toStdString()}, {}};
+        blocks.push_back({title, [chart](QPainter& p, const QRectF& r) { chart->Render(p, r); }});
+      }
+  }
+  return blocks;
+}
+
+void TPrintForm::Preview() {
+  const std::vector<ReportBlock> blocks = Blocks();
+  const ReportFooter footer = Footer();
+  QPrintPreviewDialog preview(&printer_, this);
+  preview.setWindowTitle(QText(ws_, Msg::PrintPreview));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [&](QPrinter* printer) { PaintReport(*printer, blocks, footer); });
+  preview.exec();
+}
+
+void TPrintForm::accept() {
+  if (Send()) QDialog::accept();
+}
+
+bool TPrintForm::Send() {
+  if (toText_->isChecked()) return WriteText();
+  if (toPdf_->isChecked()) return WritePdf();
+  return Print();
+}
+
+bool TPrintForm::WriteText() {
+  FileDialogRequest request;
+  request.filter = std::string(ws_.text(Msg::PrintTextFilter));
+  request.initialDir = ws_.session.Current(FolderKind::Reports);
+  request.mustExist = false;
+  const auto path = AskSaveFileName(ws_, request);
+  if (!path) return false;
+  ws_.session.Current(FolderKind::Reports) = FileFolder(*path);
+  std::vector<ReportSection> sections;
+  for (const ReportBlock& b : Blocks()) sections.push_back(b.section);
+  const ReportFooter footer = Footer();
+  return WriteReportTextFile(ws_, *path,
+                             ReportTextFileLines(sections, footer.program, footer.dateTime));
+}
+
+bool TPrintForm::WritePdf() {
+  FileDialogRequest request;
+  request.filter = std::string(ws_.text(Msg::PrintPdfFilter));
+  request.initialDir = ws_.session.Current(FolderKind::Reports);
+  request.mustExist = false;
+  const auto path = AskSaveFileName(ws_, request);
+  if (!path) return false;
+  ws_.session.Current(FolderKind::Reports) = FileFolder(*path);
+  if (WriteFileAtomic(*path, ReportPdf(Blocks(), Footer()))) return true;
+  ws_.ui.error(FormatText(ws_.text(Msg::CropSoilWriteError), {*path}));
+  return false;
+}
+
+bool TPrintForm::Print() {
+  if (QPrinterInfo::availablePrinterNames().isEmpty() && printer_.outputFileName().isEmpty()) {
+    ws_.error(Msg::PrintNoPrinter);
+    return false;
+  }
+  PaintReport(printer_, Blocks(), Footer());
+  return true;
+}
+
+}  // namespace vsk
