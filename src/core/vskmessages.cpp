@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/vskglobal.h"
+
 namespace vsk {
 
 namespace {
@@ -10,10 +12,32 @@ constexpr std::array<std::string_view, static_cast<int>(Msg::Count_)> kTexts = {
 #include "core/vskmessages.def"
 #undef VSK_MSG
 };
+
+constexpr std::array<std::string_view, static_cast<int>(Msg::Count_)> kNames = {
+#define VSK_MSG(id, text) #id,
+#include "core/vskmessages.def"
+#undef VSK_MSG
+};
+
+constexpr std::array<bool, static_cast<int>(Msg::Count_)> kFixed = {
+#define VSK_MSG(id, text) false,
+#define VSK_FIXED(id, text) true,
+#include "core/vskmessages.def"
+#undef VSK_FIXED
+#undef VSK_MSG
+};
 }  // namespace
 
 std::string_view DefaultText(Msg id) {
   return kTexts[static_cast<int>(id)];
+}
+
+std::string_view MsgName(Msg id) {
+  return kNames[static_cast<int>(id)];
+}
+
+bool IsFixedText(Msg id) {
+  return kFixed[static_cast<int>(id)];
 }
 
 bool FindMsg(std::string_view text, Msg& id) {
@@ -33,8 +57,11 @@ std::string_view Texts::operator()(Msg id) const {
 
 std::string MonthName(const Texts& texts, int month) {
   std::string name(texts(static_cast<Msg>(static_cast<int>(Msg::January) + month - 1)));
-  if (name.size() > 33) name.resize(33);
-  return name;
+  return Utf8Left(name, 33);
+}
+
+std::string MonthShortName(const Texts& texts, int month) {
+  return std::string(texts(static_cast<Msg>(static_cast<int>(Msg::JanuaryShort) + month - 1)));
 }
 
 }  // namespace vsk

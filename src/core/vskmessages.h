@@ -18,6 +18,10 @@ enum class Msg : int {
 std::string_view DefaultText(Msg id);
 // The identifier whose English text is `text`, if any.
 bool FindMsg(std::string_view text, Msg& id);
+// The identifier's name as written in the catalogue ("ValueOutOfRange").
+std::string_view MsgName(Msg id);
+// Whether the text stays the same in every language (keys of files, names of languages).
+bool IsFixedText(Msg id);
 
 // The texts in force: English unless a language file replaced an entry.
 class Texts {
@@ -31,5 +35,6 @@ class Texts {
 };
 
 std::string MonthName(const Texts& texts, int month);  // "January".."December", at most 33 chars
+std::string MonthShortName(const Texts& texts, int month);  // "Jan".."Dec"
 
 }  // namespace vsk

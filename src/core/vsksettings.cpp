@@ -236,4 +236,17 @@ bool WriteWelcomeFlags(const std::string& file, const Options& options, const Te
   return ini.Save(file);
 }
 
+std::string ReadLanguage(const std::string& file) {
+  IniFile ini;
+  if (!ini.Load(file)) return "en";
+  return ini.ReadString("Language", "Locale", "en");
+}
+
+bool WriteLanguage(const std::string& file, std::string_view code) {
+  IniFile ini;
+  if (!ini.Load(file)) return false;
+  ini.WriteString("Language", "Locale", code);
+  return ini.Save(file);
+}
+
 }  // namespace vsk

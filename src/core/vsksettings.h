@@ -40,6 +40,11 @@ bool ReadOptions(const std::string& file, Options& options, bool useDefaults, bo
 bool WriteOptions(const std::string& file, const Options& options, const Texts& texts);
 bool WriteWelcomeFlags(const std::string& file, const Options& options, const Texts& texts);
 
+// The language of the desktop program ("en", "fr", "es"), kept in the settings file under a key
+// that does not change with the language. "en" when the file names none.
+std::string ReadLanguage(const std::string& file);
+bool WriteLanguage(const std::string& file, std::string_view code);
+
 // The same on an initialisation file in memory. `fileName` decides whether the two welcome
 // flags are read (only from a file named VESKARO.INI).
 void ReadOptionsFrom(const IniFile& ini, const std::string& fileName, Options& options,

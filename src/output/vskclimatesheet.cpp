@@ -8,7 +8,7 @@ namespace vsk {
 std::vector<std::string> ClimateSheet::TabNames() const {
   if (window_ != kClimateDayWindow) return {};
   std::vector<std::string> names;
-  for (int m = 1; m <= 12; ++m) names.push_back(MonthName(ws_.texts, m).substr(0, 3));
+  for (int m = 1; m <= 12; ++m) names.push_back(MonthShortName(ws_.texts, m));
   names.emplace_back(ws_.text(Msg::OutYear));
   return names;
 }

@@ -130,7 +130,7 @@ std::string Unit(const Workspace& ws, Field f, int kind) {
 }
 
 std::string Abbreviation(const Workspace& ws, int month) {
-  return MonthName(ws.texts, month).substr(0, 3);
+  return MonthShortName(ws.texts, month);
 }
 
 // A Penman-Monteith table with its headings, units and column flags for `rows` rows.

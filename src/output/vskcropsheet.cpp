@@ -203,8 +203,8 @@ std::vector<std::string> FieldTexts(const Workspace& ws, std::initializer_list<C
 }
 
 std::vector<std::string> StageHeadings(const Workspace& ws) {
-  return {T(ws, Msg::CropInitial), T(ws, Msg::CropDevelopment).substr(0, 7),
-          T(ws, Msg::CropMidSeason).substr(0, 3), T(ws, Msg::CropLateSeason).substr(0, 4)};
+  return {T(ws, Msg::CropInitial), Utf8Left(T(ws, Msg::CropDevelopment), 7),
+          Utf8Left(T(ws, Msg::CropMidSeason), 3), Utf8Left(T(ws, Msg::CropLateSeason), 4)};
 }
 
 std::vector<std::string> DryReportLines(const Workspace& ws) {

@@ -79,7 +79,7 @@ std::vector<CwrChartPoint> CwrChartPoints(const Workspace& ws) {
     const CwrTableRow v = CwrRowValues(ws, row);
     CwrChartPoint p;
     p.x = row.Month + (row.Decade - 2) * 0.33;
-    p.label = MonthName(ws.texts, row.Month).substr(0, 3) + " " + std::to_string(row.Decade);
+    p.label = MonthShortName(ws.texts, row.Month) + " " + std::to_string(row.Decade);
     p.etc = v.etcDecade;
     p.irrReq = v.irrReq;
     points.push_back(p);
@@ -114,7 +114,7 @@ TableContent CwrTable(const Workspace& ws) {
     const TCwrRow& row = ws.cwr.CwrRows[static_cast<size_t>(i)];
     const int r = i + 2;
     if (row.Month >= 1 && row.Month <= 12)
-      t.SetText(r, 0, MonthName(ws.texts, row.Month).substr(0, 3));
+      t.SetText(r, 0, MonthShortName(ws.texts, row.Month));
     t.SetText(r, 1, std::to_string(row.Decade));
     t.SetText(r, 2, row.Stage);
     const CwrTableRow v = CwrRowValues(ws, row);

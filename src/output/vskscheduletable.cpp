@@ -54,7 +54,7 @@ std::string PuddleText(const Workspace& ws, int state) {
 
 std::string DateCell(const Workspace& ws, const ScheduleDayView& d) {
   const std::string month =
-      d.Month >= 1 && d.Month <= 12 ? MonthName(ws.texts, d.Month).substr(0, 3) : std::string();
+      d.Month >= 1 && d.Month <= 12 ? MonthShortName(ws.texts, d.Month) : std::string();
   return std::to_string(d.Day) + " " + month;
 }
 

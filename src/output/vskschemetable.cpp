@@ -45,7 +45,7 @@ TableContent SchemeTable(const Workspace& ws, const SchemeResults& results) {
   t.headingRows = 1;
   t.reportFirstWidth = 24;
   t.reportOtherWidth = 6;
-  for (int m = 1; m <= 12; ++m) t.SetText(0, m, MonthName(ws.texts, m).substr(0, 3));
+  for (int m = 1; m <= 12; ++m) t.SetText(0, m, MonthShortName(ws.texts, m));
   t.SetText(1, 0, T(ws, Msg::OutPrecipitationDeficit));
   for (int k = 1; k <= n && k <= kMaxPatternCrops; ++k) {
     const PatternEntry& e = ws.pattern.Entries[k];

@@ -80,7 +80,7 @@ SchemeTotals SchemeTotalsOf(const CroppingPattern& pattern) {
 
 std::vector<std::string> SchemeMonthHeadings(const Workspace& ws) {
   std::vector<std::string> out(13);
-  for (int m = 1; m <= 12; ++m) out[static_cast<size_t>(m)] = MonthName(ws.texts, m).substr(0, 3);
+  for (int m = 1; m <= 12; ++m) out[static_cast<size_t>(m)] = MonthShortName(ws.texts, m);
   return out;
 }
 

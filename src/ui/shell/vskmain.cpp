@@ -30,6 +30,7 @@ namespace vsk {
 
 TMainForm::TMainForm(Workspace& ws, std::string commandLine)
     : QMainWindow(nullptr), ws_(ws), commandLine_(std::move(commandLine)) {
+  StartLanguage();
   setWindowTitle(QText(ws_, Msg::GuiDesignCaption));
   setObjectName(QStringLiteral("MainForm"));
   auto* central = new QWidget(this);

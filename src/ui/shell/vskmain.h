@@ -17,6 +17,7 @@
 #include "core/vsksessionstate.h"
 #include "output/vskstatusmodel.h"
 #include "ui/base/vskchild.h"
+#include "ui/shell/vsklanguage.h"
 #include "ui/shell/vskrecent.h"
 #include "ui/shell/vskwindowregistry.h"
 
@@ -71,6 +72,12 @@ class TMainForm : public QMainWindow, public SessionHost {
   void ClimateDataEdited();
   // The Chart tool button: the chart of the active window.
   void GraphCommand();
+  // Switches the program to the language of `code` ("en", "fr", "es"): menus, captions, open
+  // windows and dialogs at once, the texts of later messages, and the settings file. `fromMenu`
+  // tells a choice of the user (which is told when no help exists for the language) from the
+  // language applied at start-up. False when the language has no readable translation.
+  bool ChooseLanguage(const std::string& code, bool fromMenu);
+  const std::string& CurrentLanguage() const { return language_.Current(); }
   bool AskSaveChanges(std::string_view question);
   bool SaveActiveDataWindow(SaveCommand command);
   // False when a window refused to close.
@@ -191,6 +198,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   void BuildWindowMenu();
   void FillWindowMenu();
   void BuildHelpMenu();
+  void BuildLanguageMenu(QMenu* menu);
+  // The language kept in the settings file, applied before anything shows a text.
+  void StartLanguage();
   void BuildModulePanel();
   void LayoutPanels();
   QAction* AddAction(QMenu* menu, const char* name, Msg text, bool enabled = true);
@@ -263,6 +273,7 @@ class TMainForm : public QMainWindow, public SessionHost {
   TFoldersForm* foldersForm_ = nullptr;
   TUserdefschedule* userDefForm_ = nullptr;
   TPrintForm* printForm_ = nullptr;
+  LanguageSwitch language_;
   QTimer* idleTimer_ = nullptr;
   QMetaObject::Connection focusConnection_;
   QMetaObject::Connection activationConnection_;

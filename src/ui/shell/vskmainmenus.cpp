@@ -50,7 +50,7 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, Msg text, bool enab
 }
 
 void TMainForm::BuildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  QToolBar* bar = addToolBar(QText(ws_, Msg::GuiToolBar));
   bar->setObjectName(QStringLiteral("ToolBar"));
   bar->setMovable(false);
   QAction* lastAdded = nullptr;
@@ -113,9 +113,9 @@ void TMainForm::BuildMenus() {
   BuildCalculationMenus();
   BuildSettingsMenu();
   BuildWindowMenu();
-  // Language: the localisation component fills it; without language files it stays empty.
   QMenu* language = menuBar()->addMenu(QText(ws_, Msg::GuiMenuLanguage));
   language->setObjectName(QStringLiteral("LanguageMenu"));
+  BuildLanguageMenu(language);
   BuildHelpMenu();
 
   // F6 estimates in the climate tables.

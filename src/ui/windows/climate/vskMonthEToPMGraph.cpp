@@ -43,7 +43,7 @@ bool IsClimate(int q) {
 
 TMonthEToPMGraph::TMonthEToPMGraph(TMainForm& main) : TChartForm(main, WindowSlot::ClimateGraph) {
   QStringList months;
-  for (int m = 1; m <= 12; ++m) months << QStd(MonthName(ws_.texts, m).substr(0, 3));
+  for (int m = 1; m <= 12; ++m) months << QStd(MonthShortName(ws_.texts, m));
   MakeMonthAxes(months, QText(ws_, Msg::GuiChartMonth), QText(ws_, Msg::GuiChartValues));
   for (size_t q = 0; q < views_.size(); ++q) {
     View& v = views_[q];

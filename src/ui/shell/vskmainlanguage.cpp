@@ -1,0 +1,63 @@
+// The Language menu and the switch of the whole program to another language.
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "core/vskglobal.h"
+#include "core/vsksettings.h"
+#include "core/vskworkspace.h"
+#include "ui/base/vskqtext.h"
+#include "ui/shell/vskmain.h"
+#include "ui/shell/vskstatuspanel.h"
+
+namespace vsk {
+
+void TMainForm::BuildLanguageMenu(QMenu* menu) {
+  auto* group = new QActionGroup(menu);
+  group->setExclusive(true);
+  for (const Language& language : Languages()) {
+    const std::string code = language.code;
+    QAction* a = AddAction(menu, ("LanguageItem_" + code).c_str(), language.name);
+    a->setCheckable(true);
+    a->setChecked(code == language_.Current());
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, code] { ChooseLanguage(code, true); });
+  }
+}
+
+void TMainForm::StartLanguage() {
+  if (ws_.SettingsFile.empty()) ws_.SettingsFile = SettingsFilePath();
+  const std::string code = ReadLanguage(ws_.SettingsFile);
+  if (code != language_.Current() && !language_.Apply(code, ws_.texts)) {
+    const Language* wanted = FindLanguage(code);
+    ws_.ui.error(FormatText(ws_.text(Msg::GuiNoLanguageFile),
+                            {wanted ? std::string(DefaultText(wanted->name)) : code}));
+  }
+}
+
+bool TMainForm::ChooseLanguage(const std::string& code, [[maybe_unused]] bool fromMenu) {
+  const Texts before = ws_.texts;
+  if (!language_.Apply(code, ws_.texts)) {
+    const Language* wanted = FindLanguage(code);
+    ws_.ui.error(FormatText(ws_.text(Msg::GuiNoLanguageFile),
+                            {wanted ? std::string(DefaultText(wanted->name)) : code}));
+  } else {
+    // Every window the program has, the main window with its menus and dialogs and each
+    // child window, takes the new texts; the child windows then build their data texts again.
+    RetranslateWidgets(this, before, ws_.texts);
+    for (QMdiSubWindow* w : mdi_->subWindowList())
+      if (auto* child = qobject_cast<Tvskchildform*>(w)) child->Refresh();
+    if (!ws_.SettingsFile.empty() && !WriteLanguage(ws_.SettingsFile, code))
+      ws_.error(Msg::IniWriteError);
+  }
+  // The menu shows the language in force, also when the choice failed.
+  const QString item =
+      QStringLiteral("LanguageItem_") + QString::fromStdString(language_.Current());
+  if (auto* a = findChild<QAction*>(item)) a->setChecked(true);
+  UpdateCommands();
+  return language_.Current() == code;
+}
+
+}  // namespace vsk
