@@ -77,7 +77,7 @@ class HelpTest : public MainWindowFixture {
     QVERIFY(Help()->isVisible());
     QCOMPARE(Topic(), QStringLiteral("index.html"));
     QCOMPARE(Title(), QStringLiteral("VESKARO help"));
-    QCOMPARE(Help()->windowTitle(), QStringLiteral("VESKARO help - VESKARO help"));
+    QCOMPARE(Help()->windowTitle(), QStringLiteral("VESKARO help"));
 
     // The contents tree: the headings of the contents page with their pages below them.
     QTreeWidget* tree = Help()->ContentsTree();
@@ -87,8 +87,7 @@ class HelpTest : public MainWindowFixture {
       if (tree->topLevelItem(i)->text(0) == QStringLiteral("Climate and ETo"))
         climate = tree->topLevelItem(i);
     QVERIFY(climate);
-    QCOMPARE(climate->child(0)->text(0),
-             QStringLiteral("Monthly climate/ETo window (Penman-Monteith)"));
+    QCOMPARE(climate->child(0)->text(0), QStringLiteral("Monthly climate/ETo"));
 
     // An entry shows its page; Back, Forward and the contents page move through them.
     emit tree->itemClicked(climate->child(0), 0);
@@ -105,6 +104,8 @@ class HelpTest : public MainWindowFixture {
     // folder is not followed.
     emit Help()->Browser()->anchorClicked(QUrl(QStringLiteral("data-files.html#session")));
     QCOMPARE(Topic(), QStringLiteral("data-files.html#session"));
+    QCOMPARE(Help()->windowTitle(),
+             QStringLiteral("VESKARO help - Data files, sessions and settings"));
     QVERIFY(Help()->Browser()->verticalScrollBar()->value() > 0);
     emit Help()->Browser()->anchorClicked(QUrl(QStringLiteral("../../README.md")));
     emit Help()->Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));

@@ -79,6 +79,7 @@ THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Windo
   contents_->setObjectName(QStringLiteral("HelpContentsTree"));
   contents_->setHeaderHidden(true);
   contents_->setRootIsDecorated(true);
+  contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tabs_->addTab(contents_, QText(ws_, Msg::HelpContents));
 
   auto* searchPage = new QWidget(tabs_);
@@ -94,6 +95,9 @@ THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Windo
   searchLayout->addWidget(resultNote_);
   results_ = new QListWidget(searchPage);
   results_->setObjectName(QStringLiteral("HelpResults"));
+  // Long page titles wrap instead of running out of the list.
+  results_->setWordWrap(true);
+  results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   searchLayout->addWidget(results_, 1);
   tabs_->addTab(searchPage, QText(ws_, Msg::HelpSearch));
 
@@ -106,7 +110,7 @@ THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Windo
   splitter->addWidget(browser_);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({260, 640});
+  splitter->setSizes({300, 660});
   outer->addWidget(splitter, 1);
 
   back_->setEnabled(false);
@@ -118,13 +122,16 @@ THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Windo
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::anchorClicked, this, &THelpForm::LinkClicked);
   connect(browser_, &QTextBrowser::sourceChanged, this, &THelpForm::SourceChanged);
-  connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-    const QString page = item->data(0, kPageRole).toString();
-    if (!page.isEmpty()) ShowTopic(page);
-  });
-  connect(contents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    const QString page = item->data(0, kPageRole).toString();
-    if (!page.isEmpty()) ShowTopic(page);
+  // The page of the entry chosen, by the mouse or by the arrow keys.
+  const auto showEntry = [this](QTreeWidgetItem* item) {
+    const QString page = item ? item->data(0, kPageRole).toString() : QString();
+    if (!page.isEmpty() && page != current_) ShowTopic(page);
+  };
+  connect(contents_, &QTreeWidget::itemClicked, this, showEntry);
+  connect(contents_, &QTreeWidget::currentItemChanged, this, showEntry);
+  // Choosing the Search tab puts the cursor in the field, ready for the words.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this, searchPage](int index) {
+    if (tabs_->widget(index) == searchPage) searchField_->setFocus();
   });
   connect(searchField_, &QLineEdit::textChanged, this, &THelpForm::Search);
   connect(searchField_, &QLineEdit::returnPressed, this, [this] {
@@ -140,7 +147,7 @@ THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Windo
           &QTextBrowser::backward);
   connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, browser_,
           &QTextBrowser::forward);
-  resize(940, 640);
+  resize(980, 680);
 }
 
 void THelpForm::SetFolder(const QString& folder) {
@@ -173,6 +180,7 @@ void THelpForm::BuildContents(const QString& indexHtml) {
     auto* item = heading ? new QTreeWidgetItem(heading, {QStd(e.text)})
                          : new QTreeWidgetItem(contents_, {QStd(e.text)});
     item->setData(0, kPageRole, QStd(e.href));
+    item->setToolTip(0, QStd(e.text));
   }
   contents_->expandAll();
 }
@@ -213,9 +221,10 @@ void THelpForm::SourceChanged(const QUrl& url) {
   if (!url.isLocalFile()) return;
   const QString page = QFileInfo(url.toLocalFile()).fileName();
   current_ = url.hasFragment() ? page + QLatin1Char('#') + url.fragment() : page;
+  const QString caption = QText(ws_, Msg::HelpCaption);
   const QString title = browser_->documentTitle();
-  setWindowTitle(title.isEmpty() ? QText(ws_, Msg::HelpCaption)
-                                 : QText(ws_, Msg::HelpCaption) + QStringLiteral(" - ") + title);
+  setWindowTitle(title.isEmpty() || title == caption ? caption
+                                                     : caption + QStringLiteral(" - ") + title);
   // The contents tree shows where the page stands: the entry of the topic, else of its page.
   QTreeWidgetItem* found = nullptr;
   for (QTreeWidgetItemIterator it(contents_); *it && !found; ++it)
@@ -234,6 +243,7 @@ void THelpForm::Search(const QString& words) {
   for (const HelpHit& hit : hits) {
     auto* item = new QListWidgetItem(QStd(hit.title.empty() ? hit.page : hit.title), results_);
     item->setData(kPageRole, QStd(hit.page));
+    item->setToolTip(item->text());
   }
   if (HelpWords(words.toStdString()).empty())
     resultNote_->clear();
