@@ -49,8 +49,11 @@ void TMainForm::AdoptHelpWindow(QWidget* owner) {
   const bool shown = helpForm_->isVisible();
   const QRect place = helpForm_->geometry();
   helpForm_->setParent(owner, helpForm_->windowFlags());
-  helpForm_->setGeometry(place);
-  if (shown) helpForm_->show();
+  // A window that was shown keeps its place; a new one is placed by the window manager.
+  if (shown) {
+    helpForm_->setGeometry(place);
+    helpForm_->show();
+  }
   if (auto* dialog = qobject_cast<QDialog*>(owner))
     helpOwnerConnection_ = connect(dialog, &QDialog::finished, this, [this, dialog] {
       // The dialog that opened this one may still run.
