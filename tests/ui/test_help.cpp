@@ -112,6 +112,29 @@ class HelpTest : public MainWindowFixture {
     QCOMPARE(Topic(), QStringLiteral("data-files.html#session"));
   }
 
+  // The Language menu hands over the pages of another language: the open help window shows
+  // the same page from them; a language without pages leaves the pages in force.
+  void anotherLanguageFolderReplacesThePages() {
+    main_->ShowHelp("soil.html");
+    const std::string english = main_->HelpFolder();
+    const std::string root = home_->File("pages");
+    QVERIFY(QDir().mkpath(QString::fromStdString(root + "/help/xx")));
+    WriteText(root + "/help/xx/index.html", "<html><head><title>Inhalt</title></head></html>");
+    WriteText(root + "/help/xx/soil.html", "<html><head><title>Boden</title></head></html>");
+    const std::vector<std::string> roots = {root};
+    main_->SetHelpFolder(FindHelpFolder(roots, "xx"));
+    QCOMPARE(Topic(), QStringLiteral("soil.html"));
+    QCOMPARE(Title(), QStringLiteral("Boden"));
+    main_->ShowHelp("rice.html");  // not in that language: its contents
+    QCOMPARE(Title(), QStringLiteral("Inhalt"));
+    main_->SetHelpFolder(FindHelpFolder(roots, "yy"));
+    QVERIFY(main_->HelpFolder() != english);
+    QCOMPARE(Title(), QStringLiteral("Inhalt"));
+    main_->SetHelpFolder(english);
+    main_->ShowHelp("rice.html");
+    QCOMPARE(Title(), QStringLiteral("Rice window"));
+  }
+
   void f1OpensThePageOfTheActiveWindow() {
     // No child window: the contents.
     PressF1();

@@ -154,8 +154,10 @@ class TMainForm : public QMainWindow, public SessionHost {
 
   // ---- help (vskmainhelp.cpp) ----
   // The folder of the help pages in force: the English pages at start; the Language menu
-  // sets the folder of its language (HelpFolderFor). Empty when no pages were found.
+  // sets the folder of its language (HelpFolderFor). Empty when no pages were found at start.
   const std::string& HelpFolder() const { return helpFolder_; }
+  // A new folder of pages; an open help window shows the same page from it. An empty folder
+  // (a language without pages) changes nothing: the pages in force stay.
   void SetHelpFolder(std::string folder);
   // Opens the help window on a topic ("page.html" or "page.html#anchor"); an empty topic
   // shows the contents. Without help pages the user is told so.

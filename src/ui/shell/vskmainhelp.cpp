@@ -16,8 +16,9 @@ THelpForm* TMainForm::HelpWindow() const {
 }
 
 void TMainForm::SetHelpFolder(std::string folder) {
+  if (folder.empty()) return;
   helpFolder_ = std::move(folder);
-  if (helpForm_ && !helpFolder_.empty()) {
+  if (helpForm_) {
     const QString topic = helpForm_->CurrentTopic();
     helpForm_->SetFolder(QStd(helpFolder_));
     if (helpForm_->isVisible()) helpForm_->ShowTopic(topic);
