@@ -4470,5 +4470,50 @@ veskaro-cli realiza los mismos cálculos desde scripts (veskaro-cli --help).
         <comment>GuiToolBar</comment>
         <translation>Herramientas</translation>
     </message>
+    <message>
+        <source>VESKARO help</source>
+        <comment>HelpCaption</comment>
+        <translation>Ayuda de VESKARO</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>HelpContents</comment>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>HelpSearch</comment>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>HelpBack</comment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>HelpForward</comment>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Contents page</source>
+        <comment>HelpHome</comment>
+        <translation>Página de contenido</translation>
+    </message>
+    <message>
+        <source>Words to look for:</source>
+        <comment>HelpSearchLabel</comment>
+        <translation>Palabras a buscar:</translation>
+    </message>
+    <message>
+        <source>Pages found: %s</source>
+        <comment>HelpFound</comment>
+        <translation>Páginas encontradas: %s</translation>
+    </message>
+    <message>
+        <source>No page holds all of these words</source>
+        <comment>HelpNothingFound</comment>
+        <translation>Ninguna página contiene todas estas palabras</translation>
+    </message>
 </context>
 </TS>

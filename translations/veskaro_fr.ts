@@ -4470,5 +4470,50 @@ veskaro-cli effectue les mêmes calculs depuis des scripts (veskaro-cli --help).
         <comment>GuiToolBar</comment>
         <translation>Outils</translation>
     </message>
+    <message>
+        <source>VESKARO help</source>
+        <comment>HelpCaption</comment>
+        <translation>Aide de VESKARO</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>HelpContents</comment>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>HelpSearch</comment>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>HelpBack</comment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>HelpForward</comment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents page</source>
+        <comment>HelpHome</comment>
+        <translation>Page de sommaire</translation>
+    </message>
+    <message>
+        <source>Words to look for:</source>
+        <comment>HelpSearchLabel</comment>
+        <translation>Mots à rechercher :</translation>
+    </message>
+    <message>
+        <source>Pages found: %s</source>
+        <comment>HelpFound</comment>
+        <translation>Pages trouvées : %s</translation>
+    </message>
+    <message>
+        <source>No page holds all of these words</source>
+        <comment>HelpNothingFound</comment>
+        <translation>Aucune page ne contient tous ces mots</translation>
+    </message>
 </context>
 </TS>

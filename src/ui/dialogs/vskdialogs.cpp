@@ -15,6 +15,7 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskqtui.h"
+#include "ui/dialogs/vskhelpform.h"
 
 namespace vsk {
 
@@ -35,6 +36,7 @@ TWelcomeForm::TWelcomeForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
   layout->addWidget(ok_, 0, Qt::AlignRight);
   connect(ok_, &QPushButton::clicked, this, &TWelcomeForm::OkClicked);
   ok_->setFocus();
+  AddHelpKey(this, [] { return std::string("welcome-about.html"); });
 }
 
 void TWelcomeForm::OkClicked() {
@@ -74,6 +76,7 @@ TAboutForm::TAboutForm(Workspace& ws, QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   resize(460, 300);
   ok->setFocus();
+  AddHelpKey(this, [] { return std::string("welcome-about.html#about"); });
 }
 
 QPixmap SplashPicture(const Workspace& ws) {

@@ -15,6 +15,7 @@
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/dialogs/vskhelpform.h"
 
 namespace vsk {
 
@@ -49,6 +50,7 @@ TDirSelectForm::TDirSelectForm(Workspace& ws, QWidget* parent) : QDialog(parent)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   layout->addWidget(buttons);
   connect(drives_, &QComboBox::activated, this, [this](int i) { SetPath(drives_->itemText(i)); });
+  AddHelpKey(this, [] { return std::string("file-locations.html#directory"); });
   connect(folders_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { FolderOpened(item->text()); });
 }
@@ -108,7 +110,9 @@ TFoldersForm::TFoldersForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
   cancel_ = buttons->addButton(QText(ws_, Msg::OptCancel), QDialogButtonBox::RejectRole);
   saveDefault_ = buttons->addButton(QText(ws_, Msg::GuiSaveDefault), QDialogButtonBox::ActionRole);
   help_ = buttons->addButton(QText(ws_, Msg::OptHelp), QDialogButtonBox::HelpRole);
-  help_->setEnabled(false);  // the help pages come with the help system
+  connect(help_, &QPushButton::clicked, this,
+          [this] { ShowHelpFrom(this, "file-locations.html"); });
+  AddHelpKey(this, [] { return std::string("file-locations.html"); });
   connect(ok_, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(saveDefault_, &QPushButton::clicked, this, [this] { SaveDefaultClicked(); });

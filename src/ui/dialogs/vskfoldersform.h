@@ -56,6 +56,7 @@ class TFoldersForm : public QDialog {
   QPushButton* OkButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
   QPushButton* SaveDefaultButton() const { return saveDefault_; }
+  QPushButton* HelpButton() const { return help_; }
   TDirSelectForm* DirSelect() const { return dirSelect_; }
 
   void reject() override;

@@ -17,6 +17,7 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/dialogs/vskhelpform.h"
 
 namespace vsk {
 
@@ -53,6 +54,12 @@ TImportDialog::TImportDialog(Workspace& ws, const CsvTable& table, const ImportM
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setText(QText(ws_, Msg::GuiOk));
   ok_->setDefault(true);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QText(ws_, Msg::OptCancel));
+  help_ = buttons->addButton(QText(ws_, Msg::OptHelp), QDialogButtonBox::HelpRole);
+  help_->setObjectName(QStringLiteral("HelpButton"));
+  help_->setAutoDefault(false);
+  connect(help_, &QPushButton::clicked, this, [this] { ShowHelpFrom(this, "import.html"); });
+  AddHelpKey(this, [] { return std::string("import.html"); });
   connect(ok_, &QPushButton::clicked, this, &TImportDialog::OkClicked);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

@@ -37,6 +37,7 @@ class TImportDialog : public QDialog {
   QTableWidget* Columns() const { return columns_; }
   QTableWidget* Preview() const { return preview_; }
   QPushButton* OkButton() const { return ok_; }
+  QPushButton* HelpButton() const { return help_; }
 
   // The rows the preview shows at most.
   static constexpr int kPreviewRows = 8;
@@ -61,6 +62,7 @@ class TImportDialog : public QDialog {
   QLineEdit* latitude_ = nullptr;
   QComboBox* hemisphere_ = nullptr;
   QPushButton* ok_ = nullptr;
+  QPushButton* help_ = nullptr;
   ImportStation station_;
 };
 

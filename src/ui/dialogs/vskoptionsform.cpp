@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
@@ -61,6 +62,21 @@ QLineEdit* TOptionsForm::Field(const char* name) const {
 }
 QStackedWidget* TOptionsForm::Stack(const char* name) const {
   return findChild<QStackedWidget*>(QString::fromLatin1(name));
+}
+
+std::string TOptionsForm::HelpTopic() const {
+  const QWidget* shown = pages_->currentWidget();
+  std::string anchor;
+  if (shown == Page(OptionPage::Eto)) anchor = "eto";
+  if (shown == Page(OptionPage::Rain)) anchor = "rain";
+  if (shown == Page(OptionPage::NonRice)) anchor = "nonrice";
+  if (shown == Page(OptionPage::Rice)) anchor = "rice";
+  if (shown == Page(OptionPage::LandPrep)) {
+    static const char* const kInner[3] = {"landprep-general", "landprep-prepuddling",
+                                          "landprep-puddling"};
+    anchor = kInner[std::clamp(landPages_->currentIndex(), 0, 2)];
+  }
+  return anchor.empty() ? std::string("options.html") : "options.html#" + anchor;
 }
 
 bool TOptionsForm::PageShown(OptionPage page) const {

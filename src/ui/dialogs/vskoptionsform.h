@@ -58,6 +58,11 @@ class TOptionsForm : public QDialog {
   QPushButton* SaveDefaultButton() const { return saveDefault_; }
   QPushButton* ResetButton() const { return reset_; }
 
+  // The help topic of the page shown (of the inner page shown on the land-preparation page):
+  // "options.html#" and the page's anchor. "Help" and F1 open it.
+  std::string HelpTopic() const;
+  QPushButton* HelpButton() const { return help_; }
+
   // Escape and the window's close button count as Cancel: refused while Cancel is disabled.
   void reject() override;
 

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "ui/base/vskqtext.h"
+#include "ui/dialogs/vskhelpform.h"
 #include "ui/dialogs/vskoptionsform.h"
 
 namespace vsk {
@@ -432,8 +433,8 @@ QWidget* TOptionsForm::BuildButtons() {
   saveDefault_ = add("SaveDefaultButton", Msg::GuiSaveDefault, QDialogButtonBox::ActionRole);
   reset_ = add("ResetButton", Msg::OptResetDefaults, QDialogButtonBox::ResetRole);
   help_ = add("HelpButton", Msg::OptHelp, QDialogButtonBox::HelpRole);
-  // The help pages come with the help system.
-  help_->setEnabled(false);
+  connect(help_, &QPushButton::clicked, this, [this] { ShowHelpFrom(this, HelpTopic()); });
+  AddHelpKey(this, [this] { return HelpTopic(); });
   connect(ok_, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(saveDefault_, &QPushButton::clicked, this, [this] { SaveDefaultClicked(); });

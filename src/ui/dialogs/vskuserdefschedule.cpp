@@ -9,6 +9,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/dialogs/vskhelpform.h"
 
 namespace vsk {
 
@@ -28,12 +29,15 @@ TUserdefschedule::TUserdefschedule(Workspace& ws, QWidget* parent)
   ok_->setObjectName(QStringLiteral("OKButton"));
   cancel_ = new QPushButton(QText(ws, Msg::UserDefCancel), this);
   cancel_->setObjectName(QStringLiteral("CancelButton"));
-  for (QPushButton* b : {load_, ok_}) b->setAutoDefault(false);
+  help_ = new QPushButton(QText(ws, Msg::OptHelp), this);
+  help_->setObjectName(QStringLiteral("HelpButton"));
+  for (QPushButton* b : {load_, ok_, help_}) b->setAutoDefault(false);
   cancel_->setDefault(true);
   buttons->addWidget(load_);
   buttons->addStretch(1);
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
+  buttons->addWidget(help_);
   outer->addLayout(buttons);
   connect(load_, &QPushButton::clicked, this, [this] {
     table_->Commit();
@@ -41,6 +45,8 @@ TUserdefschedule::TUserdefschedule(Workspace& ws, QWidget* parent)
     table_->Show();
   });
   connect(ok_, &QPushButton::clicked, this, &TUserdefschedule::accept);
+  connect(help_, &QPushButton::clicked, this, [this] { ShowHelpFrom(this, helpTopic_); });
+  AddHelpKey(this, [this] { return helpTopic_; });
   connect(cancel_, &QPushButton::clicked, this, &TUserdefschedule::reject);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 #include "output/vskuserdefschedule.h"
 
@@ -24,12 +25,17 @@ class TUserdefschedule : public QDialog {
   bool Execute(UserDefColumn column);
   // OK: the edit in progress is stored and the copy replaces the user tables.
   void accept() override;
+  // The help topic of "Help" and F1: the options page that opened the dialog, or the dialog's
+  // own page when the Settings menu did.
+  void SetHelpTopic(std::string topic) { helpTopic_ = std::move(topic); }
+  const std::string& HelpTopic() const { return helpTopic_; }
 
   // ---- for tests and scripts ----
   SheetTable* Table() const { return table_; }
   QPushButton* LoadButton() const { return load_; }
   QPushButton* OkButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
+  QPushButton* HelpButton() const { return help_; }
   const UserDefScheduleSheet& Sheet() const { return sheet_; }
 
  private:
@@ -38,6 +44,8 @@ class TUserdefschedule : public QDialog {
   QPushButton* load_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  QPushButton* help_ = nullptr;
+  std::string helpTopic_ = "user-schedule.html";
 };
 
 }  // namespace vsk

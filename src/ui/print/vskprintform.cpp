@@ -20,6 +20,7 @@
 #include "ui/base/vskchartform.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/dialogs/vskhelpform.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -113,6 +114,10 @@ TPrintForm::TPrintForm(TMainForm& main)
       buttons->addButton(QText(ws_, Msg::PrintPreview), QDialogButtonBox::ActionRole);
   buttons->addButton(QText(ws_, Msg::GuiOk), QDialogButtonBox::AcceptRole);
   buttons->addButton(QText(ws_, Msg::PrintCancel), QDialogButtonBox::RejectRole);
+  help_ = buttons->addButton(QText(ws_, Msg::OptHelp), QDialogButtonBox::HelpRole);
+  help_->setObjectName(QStringLiteral("HelpButton"));
+  connect(help_, &QPushButton::clicked, this, [this] { ShowHelpFrom(this, "print.html"); });
+  AddHelpKey(this, [] { return std::string("print.html"); });
   connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { accept(); });
   connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
@@ -202,6 +207,7 @@ void TPrintForm::Preview() {
   const ReportFooter footer = Footer();
   QPrintPreviewDialog preview(&printer_, this);
   preview.setWindowTitle(QText(ws_, Msg::PrintPreview));
+  AddHelpKey(&preview, [] { return std::string("print-preview.html"); });
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [&](QPrinter* printer) { PaintReport(*printer, blocks, footer); });
   preview.exec();

@@ -42,6 +42,7 @@ class TPrintForm : public QDialog {
   QCheckBox* Commas() const { return commas_; }
   QRadioButton* AllMonths() const { return allMonths_; }
   QRadioButton* CurrentMonth() const { return currentMonth_; }
+  QPushButton* HelpButton() const { return help_; }
 
  private:
   void ApplyRules();
@@ -65,6 +66,7 @@ class TPrintForm : public QDialog {
   QRadioButton* toPdf_ = nullptr;
   QCheckBox* commas_ = nullptr;
   QPushButton* setup_ = nullptr;
+  QPushButton* help_ = nullptr;
 };
 
 }  // namespace vsk

@@ -16,6 +16,7 @@
 
 #include "climate/vskETocalc.h"
 #include "core/vskglobal.h"
+#include "core/vskhelpfiles.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskdatachild.h"
@@ -99,6 +100,9 @@ void TMainForm::StartUp() {
   if (!ReadOptions(ws_.SettingsFile, ws_.options, false, false, ws_.texts))
     ws_.error(Msg::IniReadError);
   ws_.userTables = UserIrrigationTables();
+  // The help pages of the language in force, else the English ones.
+  helpFolder_ = HelpFolderFor(language_.Current());
+  if (helpFolder_.empty()) helpFolder_ = HelpFolderFor("en");
   ClearClimate(ws_);
   ws_.events.Clear();
   // Every kind to "no data", the first snapshot, the rain kind and crop kind of new data.

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class SheetTable;
 class StatusPanel;
 class TDataForm;
 class TFoldersForm;
+class THelpForm;
 class TUserdefschedule;
 class TPrintForm;
 class TOptionsForm;
@@ -140,8 +142,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OptionsCommand(OptionsOpening opening);
   // Settings > File Locations.
   void FoldersCommand();
-  // The user-defined schedule dialog: the irrigation days (`timing`) or the depths.
-  void UserScheduleCommand(bool timing);
+  // The user-defined schedule dialog: the irrigation days (`timing`) or the depths. Its help
+  // topic is the options page that opened it, or its own page.
+  void UserScheduleCommand(bool timing, std::string helpTopic = "user-schedule.html");
   // File > Print and the Print tool button: the print dialog.
   void PrintCommand();
   TPrintForm* PrintDialog();
@@ -155,6 +158,22 @@ class TMainForm : public QMainWindow, public SessionHost {
   void CentreAllCommand();
   void ShowWelcome();
   void ShowAbout();
+
+  // ---- help (vskmainhelp.cpp) ----
+  // The folder of the help pages in force: the English pages at start; the Language menu
+  // sets the folder of its language (HelpFolderFor). Empty when no pages were found at start.
+  const std::string& HelpFolder() const { return helpFolder_; }
+  // A new folder of pages; an open help window shows the same page from it. An empty folder
+  // (a language without pages) changes nothing: the pages in force stay.
+  void SetHelpFolder(std::string folder);
+  // Opens the help window on a topic ("page.html" or "page.html#anchor"); an empty topic
+  // shows the contents. Without help pages the user is told so.
+  void ShowHelp(const std::string& topic = {});
+  // The topic of the active child window (its registry row), or empty (the contents) when no
+  // child window is active. F1 opens it.
+  std::string ActiveHelpTopic() const;
+  // The help window; nullptr until it was first opened.
+  THelpForm* HelpWindow() const;
   void TileWindows(bool horizontal);
   void SaveSessionCommand(bool saveAs);
   void OpenSessionCommand();
@@ -201,6 +220,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   void BuildLanguageMenu(QMenu* menu);
   // The language kept in the settings file, applied before anything shows a text.
   void StartLanguage();
+  // The help pages of the language in force. When it has none they stay as they are, and a
+  // choice from the Language menu is told so.
+  void SelectHelp(bool fromMenu);
   void BuildModulePanel();
   void LayoutPanels();
   QAction* AddAction(QMenu* menu, const char* name, Msg text, bool enabled = true);
@@ -217,6 +239,11 @@ class TMainForm : public QMainWindow, public SessionHost {
   void PressModuleButton(ModuleButton button);
   void UpdateEstimateButton(const Tvskchildform* active);
   SheetTable* ActiveTable() const;
+
+  // The help window belongs to `owner`: a modal dialog blocks every window but its own, so
+  // the help opened from one belongs to that dialog while it runs, and to the frame again
+  // when it ends.
+  void AdoptHelpWindow(QWidget* owner);
 
   // ---- windows and files (vskmaincommands.cpp) ----
   Tvskchildform* OpenFamilyWindow(WindowSlot slot, bool reload);
@@ -274,6 +301,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   TUserdefschedule* userDefForm_ = nullptr;
   TPrintForm* printForm_ = nullptr;
   LanguageSwitch language_;
+  std::string helpFolder_;
+  QPointer<THelpForm> helpForm_;
+  QMetaObject::Connection helpOwnerConnection_;
   QTimer* idleTimer_ = nullptr;
   QMetaObject::Connection focusConnection_;
   QMetaObject::Connection activationConnection_;

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "core/vskglobal.h"
+#include "core/vskhelpfiles.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
@@ -37,7 +38,15 @@ void TMainForm::StartLanguage() {
   }
 }
 
-bool TMainForm::ChooseLanguage(const std::string& code, [[maybe_unused]] bool fromMenu) {
+void TMainForm::SelectHelp(bool fromMenu) {
+  std::string folder = HelpFolderFor(language_.Current());
+  if (!folder.empty())
+    SetHelpFolder(std::move(folder));
+  else if (fromMenu)
+    ws_.ui.information(ws_.text(Msg::GuiNoHelpFile));
+}
+
+bool TMainForm::ChooseLanguage(const std::string& code, bool fromMenu) {
   const Texts before = ws_.texts;
   if (!language_.Apply(code, ws_.texts)) {
     const Language* wanted = FindLanguage(code);
@@ -51,6 +60,7 @@ bool TMainForm::ChooseLanguage(const std::string& code, [[maybe_unused]] bool fr
       if (auto* child = qobject_cast<Tvskchildform*>(w)) child->Refresh();
     if (!ws_.SettingsFile.empty() && !WriteLanguage(ws_.SettingsFile, code))
       ws_.error(Msg::IniWriteError);
+    SelectHelp(fromMenu);
   }
   // The menu shows the language in force, also when the choice failed.
   const QString item =

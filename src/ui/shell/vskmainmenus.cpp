@@ -376,11 +376,19 @@ void TMainForm::FillWindowMenu() {
 void TMainForm::BuildHelpMenu() {
   QMenu* help = menuBar()->addMenu(QText(ws_, Msg::GuiMenuHelp));
   help->setObjectName(QStringLiteral("HelpMenu"));
-  AddAction(help, "HelpTopicsItem", Msg::GuiHelpTopics, false);
+  connect(AddAction(help, "HelpTopicsItem", Msg::GuiHelpTopics), &QAction::triggered, this,
+          [this] { ShowHelp(); });
   connect(AddAction(help, "AboutItem", Msg::GuiAbout), &QAction::triggered, this,
           [this] { ShowAbout(); });
   connect(AddAction(help, "OpeningScreenItem", Msg::GuiOpeningScreen), &QAction::triggered, this,
           [this] { ShowWelcome(); });
+  // F1 anywhere in the frame: the page of the active child window.
+  auto* f1 = new QAction(this);
+  f1->setObjectName(QStringLiteral("HelpKey"));
+  f1->setShortcut(QKeySequence::HelpContents);
+  f1->setShortcutContext(Qt::WindowShortcut);
+  addAction(f1);
+  connect(f1, &QAction::triggered, this, [this] { ShowHelp(ActiveHelpTopic()); });
 }
 
 void TMainForm::BuildModulePanel() {

@@ -13,7 +13,8 @@ namespace vsk {
 TOptionsForm* TMainForm::OptionsDialog() {
   if (!optionsForm_) {
     optionsForm_ = new TOptionsForm(*this);
-    optionsForm_->SetUserScheduleDialog([this](bool timing) { UserScheduleCommand(timing); });
+    optionsForm_->SetUserScheduleDialog(
+        [this](bool timing) { UserScheduleCommand(timing, optionsForm_->HelpTopic()); });
   }
   return optionsForm_;
 }
@@ -80,8 +81,9 @@ void TMainForm::LoadDefaultCommand() {
 
 namespace vsk {
 
-void TMainForm::UserScheduleCommand(bool timing) {
+void TMainForm::UserScheduleCommand(bool timing, std::string helpTopic) {
   if (!userDefForm_) userDefForm_ = new TUserdefschedule(ws_, this);
+  userDefForm_->SetHelpTopic(std::move(helpTopic));
   if (!userDefForm_->Execute(timing ? UserDefColumn::Days : UserDefColumn::Depths)) return;
   // A schedule on user-defined timing or depths follows the new tables at once.
   for (WindowSlot slot : {WindowSlot::CropSchedule, WindowSlot::RiceSchedule})

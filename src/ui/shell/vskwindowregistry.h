@@ -1,8 +1,8 @@
 // The window registry: one row per child-window class with everything the frame needs to
 // know about it: its slot, the data kind it holds, its module button, its New menu and
 // recent-file list, what it offers (print section, chart, options, estimate, table copy and
-// paste) and how to create it. The frame derives its buttons and menus from the active
-// window's row; a window that is not built yet has no factory.
+// paste), how to create it and its help page. The frame derives its buttons and menus from the
+// active window's row; a window that is not built yet has no factory.
 #pragma once
 
 #include <span>
@@ -45,6 +45,7 @@ struct WindowRow {
   Msg name;     // the kind's name, for messages
   WindowOffers offers;
   Tvskchildform* (*create)(TMainForm& main);  // nullptr: the window is not built yet
+  const char* helpPage;  // its help topic: a page of the help folder, with an optional #anchor
 };
 
 std::span<const WindowRow> WindowRows();
