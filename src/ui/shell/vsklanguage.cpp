@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QVariant>
 #include <QWidget>
 #include <array>
 
@@ -35,6 +36,8 @@ constexpr std::array kLanguages = {
     Language{"es", Msg::LanguageSpanish, "Spanish"},
 };
 
+constexpr const char* kPartsProperty = "vskCatalogueParts";
+
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -47,7 +50,8 @@ class TextIndex {
       const auto id = static_cast<Msg>(i);
       if (IsFixedText(id)) continue;
       const QString text = FromView(before(id));
-      if (!text.trimmed().isEmpty() && !index_.contains(text)) index_.insert(text, id);
+      // A later entry of the same wording takes the place of an earlier one.
+      if (!text.trimmed().isEmpty()) index_.insert(text, id);
     }
   }
 
@@ -139,6 +143,12 @@ void FillTexts(Texts& texts) {
   }
 }
 
+void KeepCatalogueText(QWidget* widget, std::initializer_list<Msg> parts) {
+  QVariantList ids;
+  for (Msg id : parts) ids << static_cast<int>(id);
+  widget->setProperty(kPartsProperty, ids);
+}
+
 void RetranslateWidgets(QWidget* root, const Texts& before, const Texts& after) {
   const TextIndex tr(before, after);
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -146,7 +156,15 @@ void RetranslateWidgets(QWidget* root, const Texts& before, const Texts& after) 
   for (QWidget* w : widgets) {
     w->setWindowTitle(tr(w->windowTitle()));
     if (!w->toolTip().isEmpty()) w->setToolTip(tr(w->toolTip()));
-    if (auto* label = qobject_cast<QLabel*>(w)) {
+    const QVariant parts = w->property(kPartsProperty);
+    if (parts.isValid()) {
+      QStringList texts;
+      for (const QVariant& id : parts.toList())
+        texts << FromView(after(static_cast<Msg>(id.toInt())));
+      if (auto* label = qobject_cast<QLabel*>(w)) label->setText(texts.join(QLatin1Char(' ')));
+      if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(texts.join(QLatin1Char(' ')));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
       if (!label->text().isEmpty()) label->setText(tr(label->text()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       button->setText(tr(button->text()));

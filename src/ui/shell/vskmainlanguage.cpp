@@ -1,6 +1,7 @@
 // The Language menu and the switch of the whole program to another language.
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -56,8 +57,18 @@ bool TMainForm::ChooseLanguage(const std::string& code, bool fromMenu) {
     // Every window the program has, the main window with its menus and dialogs and each
     // child window, takes the new texts; the child windows then build their data texts again.
     RetranslateWidgets(this, before, ws_.texts);
+    const QString sessionTitle =
+        QString::fromUtf8(before(Msg::GuiSessionTitle).data(),
+                          static_cast<qsizetype>(before(Msg::GuiSessionTitle).size()));
+    if (windowTitle().startsWith(sessionTitle))
+      setWindowTitle(QText(ws_, Msg::GuiSessionTitle) + windowTitle().mid(sessionTitle.size()));
     for (QMdiSubWindow* w : mdi_->subWindowList())
       if (auto* child = qobject_cast<Tvskchildform*>(w)) child->Refresh();
+    // A window grows when its longer texts need the room (once the layouts took the texts).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+      if (!w->isMaximized() && !w->isMinimized()) w->resize(w->size().expandedTo(w->sizeHint()));
+    }
     if (!ws_.SettingsFile.empty() && !WriteLanguage(ws_.SettingsFile, code))
       ws_.error(Msg::IniWriteError);
     SelectHelp(fromMenu);

@@ -12,6 +12,7 @@
 #include "crop/vskcropsoilcalc.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/shell/vsklanguage.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -158,7 +159,9 @@ TCropDataForm::Body TCropDataForm::MakeBody(std::function<void(QPainter&)> paint
 void TCropDataForm::RowLabel(QGridLayout* grid, int row, Msg first, Msg second) {
   QString text = QText(ws_, first);
   if (second != Msg::Count_) text += QLatin1Char(' ') + QText(ws_, second);
-  grid->addWidget(new QLabel(text, canvas_), row, 0);
+  auto* label = new QLabel(text, canvas_);
+  if (second != Msg::Count_) KeepCatalogueText(label, {first, second});
+  grid->addWidget(label, row, 0);
 }
 
 void TCropDataForm::Put(QGridLayout* grid, CropField field, int row, int column,
