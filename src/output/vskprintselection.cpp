@@ -17,9 +17,9 @@ constexpr PrintBoxRule kRules[] = {
     {"PrintCWRCheckBox", Msg::PrintCwr, false, Cwr},
     {"PrintScheduleCheckBox", Msg::PrintSchedule, false, Schedule},
     {"PrintSchemeCheckBox", Msg::PrintScheme, false, Scheme},
-    {"PrintClimateChartCheckbox", Msg::PrintClimateChart, true, Rain},
-    {"PrintCWRChartCheckBox", Msg::PrintCwrChart, true, Cwr},
-    {"PrintScheduleChartCheckBox", Msg::PrintScheduleChart, true, Schedule},
+    {"PrintClimateChartCheckbox", Msg::PrintClimateChart, true, ClimateChart},
+    {"PrintCWRChartCheckBox", Msg::PrintCwrChart, true, CwrChart},
+    {"PrintScheduleChartCheckBox", Msg::PrintScheduleChart, true, ScheduleChart},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(PrintBox::Count));
 

@@ -29,7 +29,7 @@ struct PrintBoxRule {
   const char* control;
   Msg caption;
   bool chart;
-  ReportPart part;  // the text part; for a chart the part its title follows
+  ReportPart part;
 };
 const PrintBoxRule& PrintBoxRuleOf(PrintBox box);
 

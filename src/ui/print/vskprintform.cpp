@@ -191,7 +191,7 @@ std::vector<ReportBlock> TPrintForm::Blocks() {
     for (WindowSlot slot : SlotsOf(box))
       if (auto* chart = qobject_cast<TChartForm*>(main_.Window(slot))) {
         ReportSection title{{"", chart->windowTitle().toStdString()}, {}};
-        blocks.push_back({title, [chart](QPainter& p, const QRectF& r) { chart->Render(p, r); }});
+        blocks.push_back({title, chart->Picture()});
       }
   }
   return blocks;
@@ -202,8 +202,9 @@ void TPrintForm::Preview() {
   const ReportFooter footer = Footer();
   QPrintPreviewDialog preview(&printer_, this);
   preview.setWindowTitle(QText(ws_, Msg::PrintPreview));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&](QPrinter* printer) { PaintReport(*printer, blocks, footer); });
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) {
+    PaintReport(*printer, {blocks, footer, DefaultReportFont()});
+  });
   preview.exec();
 }
 
@@ -226,7 +227,8 @@ bool TPrintForm::WriteText() {
   if (!path) return false;
   ws_.session.Current(FolderKind::Reports) = FileFolder(*path);
   std::vector<ReportSection> sections;
-  for (const ReportBlock& b : Blocks()) sections.push_back(b.section);
+  for (const ReportBlock& b : Blocks())
+    if (!b.chart) sections.push_back(b.section);
   const ReportFooter footer = Footer();
   return WriteReportTextFile(ws_, *path,
                              ReportTextFileLines(sections, footer.program, footer.dateTime));
@@ -240,7 +242,7 @@ bool TPrintForm::WritePdf() {
   const auto path = AskSaveFileName(ws_, request);
   if (!path) return false;
   ws_.session.Current(FolderKind::Reports) = FileFolder(*path);
-  if (WriteFileAtomic(*path, ReportPdf(Blocks(), Footer()))) return true;
+  if (WriteFileAtomic(*path, ReportPdf({Blocks(), Footer(), DefaultReportFont()}))) return true;
   ws_.ui.error(FormatText(ws_.text(Msg::CropSoilWriteError), {*path}));
   return false;
 }
@@ -250,7 +252,7 @@ bool TPrintForm::Print() {
     ws_.error(Msg::PrintNoPrinter);
     return false;
   }
-  PaintReport(printer_, Blocks(), Footer());
+  PaintReport(printer_, {Blocks(), Footer(), DefaultReportFont()});
   return true;
 }
 
