@@ -33,6 +33,14 @@ bool MonthChoiceEnabled(bool climateEnabled, bool climateTicked, EtoKind kind) {
   return climateEnabled && climateTicked && kind == EtoKind::DayPM;
 }
 
+bool ReportFontSizeAllowed(double points) {
+  return points >= kReportFontSmallest && points <= kReportFontLargest;
+}
+
+bool PaperSizeSupported(int paperCode) {
+  return (paperCode >= 1 && paperCode <= 17) || (paperCode >= 20 && paperCode <= 26);
+}
+
 std::vector<PrintBox> PrintedBoxes(const bool enabled[], const bool ticked[], bool textFile) {
   // Report order: each chart follows the text part it belongs to.
   using enum PrintBox;
