@@ -26,11 +26,11 @@ class PrintTest : public MainWindowFixture {
     return std::string(VESKARO_EXAMPLES) + "/" + name;
   }
   // Every text the main window's status bar shows from now on ("" when it is cleared).
-  QStringList* RecordStatus() {
-    auto* texts = new QStringList;
+  QStringList status_;
+  void RecordStatus() {
+    status_.clear();
     connect(main_->findChild<QStatusBar*>(QStringLiteral("StatusBar")), &QStatusBar::messageChanged,
-            main_.get(), [texts](const QString& t) { *texts << t; });
-    return texts;
+            main_.get(), [this](const QString& t) { status_ << t; });
   }
   std::vector<std::string> Titles() {
     std::vector<std::string> titles;
@@ -119,20 +119,24 @@ class PrintTest : public MainWindowFixture {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
     main_->OpenCwrWindow();
     Print()->FollowWindows();
-    std::unique_ptr<QStringList> status(RecordStatus());
+    Print()->show();
+    RecordStatus();
     QString caption, statusWhileShown;
     QTimer::singleShot(0, this, [&] {
-      auto* preview = Print()->findChild<TVeskaroPreview*>();
-      QVERIFY(preview && preview->isVisible());
-      caption = preview->windowTitle();
-      statusWhileShown = main_->StatusText();
-      preview->close();
+      if (auto* preview = Print()->findChild<TVeskaroPreview*>()) {
+        caption = preview->windowTitle();
+        statusWhileShown = main_->StatusText();
+        preview->close();
+      }
     });
     Print()->Preview();
     QVERIFY(caption.startsWith(QStringLiteral("VESKARO print preview - ")));
-    QCOMPARE(*status, (QStringList{QStringLiteral(" Preparing preview....."), QString()}));
+    QCOMPARE(status_, (QStringList{QStringLiteral(" Preparing preview....."), QString()}));
     QCOMPARE(statusWhileShown, QString());
-    QCOMPARE(Print()->result(), 0);
+    QVERIFY(Print()->isVisible());
+    Print()->hide();
+    // A preview needs no printer.
+    QVERIFY(ui_->TextsOf("error").empty());
   }
 
   void printerAndPaperChecks() {
@@ -153,14 +157,14 @@ class PrintTest : public MainWindowFixture {
     const std::string file = home_->File("printed.pdf");
     printer.setOutputFileName(QString::fromStdString(file));
     printer.setPageSize(QPageSize(QPageSize::A6));
-    std::unique_ptr<QStringList> status(RecordStatus());
+    RecordStatus();
     Print()->accept();
     QCOMPARE(ui_->TextsOf("warning"),
              Strings({"Currently selected papersize is not supported by VESKARO\rPapersize set "
                       "to default size for selected printer"}));
     QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
     QVERIFY(ReadText(file).rfind("%PDF", 0) == 0);
-    QCOMPARE(*status,
+    QCOMPARE(status_,
              (QStringList{QStringLiteral(" Preparing data for printing....."), QString()}));
   }
 

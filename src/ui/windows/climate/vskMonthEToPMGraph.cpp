@@ -35,8 +35,8 @@ bool IsClimate(int q) {
 }  // namespace
 
 TMonthEToPMGraph::TMonthEToPMGraph(TMainForm& main)
-    : TChartForm(main, WindowSlot::ClimateGraph), plot_(new ClimatePlot(chart_, ws_)) {
-  plot_->setParent(this);
+    : TChartForm(main, WindowSlot::ClimateGraph),
+      plot_(std::make_unique<ClimatePlot>(chart_, ws_)) {
   BuildSwitches();
   setWindowTitle(QText(ws_, Msg::GuiClimateChartCaption));
   Refresh();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "output/vskclimatechart.h"
 #include "ui/base/vskchartform.h"
@@ -43,7 +44,8 @@ class TMonthEToPMGraph : public TChartForm {
   ClimateChartSwitches Switches() const;
   void ShowSwitches();
 
-  ClimatePlot* plot_;
+  // Goes with the window, before the chart it was built on.
+  std::unique_ptr<ClimatePlot> plot_;
   std::array<Boxes, kChartQuantityCount> boxes_;
   QCheckBox* threeD_ = nullptr;
   ClimateChartData data_;

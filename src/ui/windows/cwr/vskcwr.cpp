@@ -61,8 +61,7 @@ void Tcwrform::Refresh() {
 }
 
 Tcwrgraph::Tcwrgraph(TMainForm& main)
-    : TChartForm(main, WindowSlot::CwrGraph), plot_(new CwrPlot(chart_, ws_)) {
-  plot_->setParent(this);
+    : TChartForm(main, WindowSlot::CwrGraph), plot_(std::make_unique<CwrPlot>(chart_, ws_)) {
   const CwrChartSwitches start;
   auto show = [this] { ShowSwitches(); };
   AddSwitch("ETcropcheckbox", QText(ws_, Msg::GuiChartEtCrop), start.etc, show);

@@ -56,7 +56,8 @@ class Tcwrgraph : public TChartForm {
   // Shows each quantity as bars or as a line after the switches.
   void ShowSwitches();
 
-  CwrPlot* plot_;
+  // Goes with the window, before the chart it was built on.
+  std::unique_ptr<CwrPlot> plot_;
   CwrChartSeries series_;
 };
 

@@ -24,8 +24,8 @@ const ScheduleRun* RunOf(TMainForm& main, WindowSlot slot) {
 // ---- dry crop ----
 
 TCropScheduleGraph::TCropScheduleGraph(TMainForm& main)
-    : TChartForm(main, WindowSlot::CropScheduleGraph), plot_(new DrySchedulePlot(chart_, ws_)) {
-  plot_->setParent(this);
+    : TChartForm(main, WindowSlot::CropScheduleGraph),
+      plot_(std::make_unique<DrySchedulePlot>(chart_, ws_)) {
   const DryScheduleSwitches start;
   auto show = [this] { ShowSwitches(); };
   AddSwitch("DepLevelCheckbox", QText(ws_, Msg::SchChartDepletion), start.depletion, show);
@@ -84,8 +84,8 @@ const RiceBox kRiceBoxes[kRiceSeriesCount - 1] = {
 }  // namespace
 
 TRiceScheduleGraph::TRiceScheduleGraph(TMainForm& main)
-    : TChartForm(main, WindowSlot::RiceScheduleGraph), plot_(new RiceSchedulePlot(chart_, ws_)) {
-  plot_->setParent(this);
+    : TChartForm(main, WindowSlot::RiceScheduleGraph),
+      plot_(std::make_unique<RiceSchedulePlot>(chart_, ws_)) {
   view_->setMinimumSize(860, 420);
   BuildSwitches();
   setWindowTitle(QText(ws_, Msg::SchChartRiceCaption));

@@ -3,6 +3,8 @@
 // run of their schedule window and are redrawn whenever the window computes.
 #pragma once
 
+#include <memory>
+
 #include "output/vskschedulechart.h"
 #include "ui/base/vskchartform.h"
 #include "ui/charts/vskscheduleplot.h"
@@ -30,7 +32,8 @@ class TCropScheduleGraph : public TChartForm {
   DryScheduleSwitches Switches() const;
   void ShowSwitches();
 
-  DrySchedulePlot* plot_;
+  // Goes with the window, before the chart it was built on.
+  std::unique_ptr<DrySchedulePlot> plot_;
   DryScheduleChart data_;
 };
 
@@ -54,7 +57,8 @@ class TRiceScheduleGraph : public TChartForm {
   RiceScheduleSwitches Switches() const;
   void ShowSwitches();
 
-  RiceSchedulePlot* plot_;
+  // Goes with the window, before the chart it was built on.
+  std::unique_ptr<RiceSchedulePlot> plot_;
   RiceScheduleChart data_;
 };
 
