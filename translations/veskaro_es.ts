@@ -4515,5 +4515,110 @@ veskaro-cli realiza los mismos cálculos desde scripts (veskaro-cli --help).
         <comment>HelpNothingFound</comment>
         <translation>Ninguna página contiene todas estas palabras</translation>
     </message>
+    <message>
+        <source>VESKARO print preview</source>
+        <comment>PreviewCaption</comment>
+        <translation>Vista previa de impresión de VESKARO</translation>
+    </message>
+    <message>
+        <source> - 1 page</source>
+        <comment>PreviewOnePage</comment>
+        <translation> - 1 página</translation>
+    </message>
+    <message>
+        <source> - %s pages</source>
+        <comment>PreviewPages</comment>
+        <translation> - %s páginas</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>PreviewReady</comment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <comment>PreviewBusy</comment>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <comment>PreviewFinished</comment>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <comment>PreviewPage</comment>
+        <translation>Página </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <comment>PreviewOf</comment>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <comment>PreviewZoomPage</comment>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <comment>PreviewZoomWidth</comment>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <comment>PreviewZoomIn</comment>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <comment>PreviewZoomOut</comment>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <comment>PreviewFirstPage</comment>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <comment>PreviewPrevPage</comment>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <comment>PreviewNextPage</comment>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <comment>PreviewLastPage</comment>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>PreviewClose</comment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> Preparing preview.....</source>
+        <comment>PrintPreparingPreview</comment>
+        <translation> Preparando la vista previa.....</translation>
+    </message>
+    <message>
+        <source> Preparing data for printing.....</source>
+        <comment>PrintPreparingData</comment>
+        <translation> Preparando los datos para imprimir.....</translation>
+    </message>
+    <message>
+        <source>Currently selected papersize is not supported by VESKARO<byte value="xd"/>Papersize set to default size for selected printer</source>
+        <comment>PrintPaperSize</comment>
+        <translation>El tamaño de papel elegido no es compatible con VESKARO<byte value="xd"/>Se usa el tamaño predeterminado de la impresora elegida</translation>
+    </message>
+    <message>
+        <source>Size must be between 6 and 20</source>
+        <comment>PrintFontSize</comment>
+        <translation>El tamaño debe estar entre 6 y 20</translation>
+    </message>
 </context>
 </TS>

@@ -4515,5 +4515,110 @@ veskaro-cli effectue les mêmes calculs depuis des scripts (veskaro-cli --help).
         <comment>HelpNothingFound</comment>
         <translation>Aucune page ne contient tous ces mots</translation>
     </message>
+    <message>
+        <source>VESKARO print preview</source>
+        <comment>PreviewCaption</comment>
+        <translation>Aperçu avant impression de VESKARO</translation>
+    </message>
+    <message>
+        <source> - 1 page</source>
+        <comment>PreviewOnePage</comment>
+        <translation> - 1 page</translation>
+    </message>
+    <message>
+        <source> - %s pages</source>
+        <comment>PreviewPages</comment>
+        <translation> - %s pages</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>PreviewReady</comment>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <comment>PreviewBusy</comment>
+        <translation>Occupé</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <comment>PreviewFinished</comment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <comment>PreviewPage</comment>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <comment>PreviewOf</comment>
+        <translation> sur </translation>
+    </message>
+    <message>
+        <source>Zoom to page</source>
+        <comment>PreviewZoomPage</comment>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <comment>PreviewZoomWidth</comment>
+        <translation>Pleine largeur</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <comment>PreviewZoomIn</comment>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <comment>PreviewZoomOut</comment>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <comment>PreviewFirstPage</comment>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <comment>PreviewPrevPage</comment>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <comment>PreviewNextPage</comment>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <comment>PreviewLastPage</comment>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>PreviewClose</comment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source> Preparing preview.....</source>
+        <comment>PrintPreparingPreview</comment>
+        <translation> Préparation de l&apos;aperçu.....</translation>
+    </message>
+    <message>
+        <source> Preparing data for printing.....</source>
+        <comment>PrintPreparingData</comment>
+        <translation> Préparation des données pour l&apos;impression.....</translation>
+    </message>
+    <message>
+        <source>Currently selected papersize is not supported by VESKARO<byte value="xd"/>Papersize set to default size for selected printer</source>
+        <comment>PrintPaperSize</comment>
+        <translation>Le format de papier choisi n&apos;est pas pris en charge par VESKARO<byte value="xd"/>Format de papier remis au format par défaut de l&apos;imprimante choisie</translation>
+    </message>
+    <message>
+        <source>Size must be between 6 and 20</source>
+        <comment>PrintFontSize</comment>
+        <translation>La taille doit être comprise entre 6 et 20</translation>
+    </message>
 </context>
 </TS>

@@ -144,6 +144,11 @@ double DayChartX(int month, int day) {
   return month + (day - n / 2) / n;
 }
 
+std::string ClimateChartTitle(const Workspace& ws) {
+  const std::string& station = ws.climate.Data.Station;
+  return station.empty() ? ws.rain.Data.RainStation : station;
+}
+
 ClimateChartData ClimateChartOf(const Workspace& ws) {
   ClimateChartData c;
   const SessionState& s = ws.session;

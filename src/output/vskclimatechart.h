@@ -55,5 +55,7 @@ double DayChartX(int month, int day);
 
 // The chart of the current climate/ETo and rain data.
 ClimateChartData ClimateChartOf(const Workspace& ws);
+// The chart's title: the station of the climate data, else of the rain data.
+std::string ClimateChartTitle(const Workspace& ws);
 
 }  // namespace vsk

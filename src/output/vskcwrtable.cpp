@@ -97,6 +97,14 @@ std::string CwrIrrSeriesTitle(const Workspace& ws) {
   return T(ws, Msg::OutIrrReq) + "  " + T(ws, Msg::UnitMmDec);
 }
 
+std::string CwrChartTitle(const Workspace& ws) {
+  return T(ws, Msg::OutCwrTitle) + " - " + ws.crop.CropName;
+}
+
+CwrChartSeries CwrChartOf(const Workspace& ws) {
+  return {CwrChartPoints(ws), CwrEtcSeriesTitle(ws), CwrIrrSeriesTitle(ws)};
+}
+
 TableContent CwrTable(const Workspace& ws) {
   const int n = ws.cwr.CwrRowCount();
   TableContent t(n + 4, 8);

@@ -66,6 +66,16 @@ std::vector<CwrChartPoint> CwrChartPoints(const Workspace& ws);
 // "ETc  mm/dec" and "Irr. Req.  mm/dec".
 std::string CwrEtcSeriesTitle(const Workspace& ws);
 std::string CwrIrrSeriesTitle(const Workspace& ws);
+// The chart's title: "Crop Water Requirements - " and the crop.
+std::string CwrChartTitle(const Workspace& ws);
+
+// The chart of the last run: its decades and the titles of its two series.
+struct CwrChartSeries {
+  std::vector<CwrChartPoint> points;
+  std::string etcTitle;
+  std::string irrTitle;
+};
+CwrChartSeries CwrChartOf(const Workspace& ws);
 
 std::vector<std::string> CwrReportTitleLines(const Workspace& ws);
 std::vector<std::string> CwrReportLines(const Workspace& ws, const ReportOptions& options);

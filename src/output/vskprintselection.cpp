@@ -17,9 +17,9 @@ constexpr PrintBoxRule kRules[] = {
     {"PrintCWRCheckBox", Msg::PrintCwr, false, Cwr},
     {"PrintScheduleCheckBox", Msg::PrintSchedule, false, Schedule},
     {"PrintSchemeCheckBox", Msg::PrintScheme, false, Scheme},
-    {"PrintClimateChartCheckbox", Msg::PrintClimateChart, true, Rain},
-    {"PrintCWRChartCheckBox", Msg::PrintCwrChart, true, Cwr},
-    {"PrintScheduleChartCheckBox", Msg::PrintScheduleChart, true, Schedule},
+    {"PrintClimateChartCheckbox", Msg::PrintClimateChart, true, ClimateChart},
+    {"PrintCWRChartCheckBox", Msg::PrintCwrChart, true, CwrChart},
+    {"PrintScheduleChartCheckBox", Msg::PrintScheduleChart, true, ScheduleChart},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(PrintBox::Count));
 
@@ -31,6 +31,14 @@ const PrintBoxRule& PrintBoxRuleOf(PrintBox box) {
 
 bool MonthChoiceEnabled(bool climateEnabled, bool climateTicked, EtoKind kind) {
   return climateEnabled && climateTicked && kind == EtoKind::DayPM;
+}
+
+bool ReportFontSizeAllowed(double points) {
+  return points >= kReportFontSmallest && points <= kReportFontLargest;
+}
+
+bool PaperSizeSupported(int paperCode) {
+  return (paperCode >= 1 && paperCode <= 17) || (paperCode >= 20 && paperCode <= 26);
 }
 
 std::vector<PrintBox> PrintedBoxes(const bool enabled[], const bool ticked[], bool textFile) {

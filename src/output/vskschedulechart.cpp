@@ -4,6 +4,11 @@
 
 namespace vsk {
 
+std::string ScheduleChartTitle(const Workspace& ws, bool rice) {
+  return std::string(ws.text(rice ? Msg::SchChartRiceCaption : Msg::SchChartCaption)) + " - " +
+         ws.crop.CropName;
+}
+
 DryScheduleChart DryScheduleChartOf(const ScheduleRun& run) {
   DryScheduleChart c;
   double lowest = -10;

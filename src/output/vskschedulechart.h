@@ -39,6 +39,9 @@ struct RiceScheduleChart {
   const std::vector<DayValue>& of(RiceSeries s) const { return series[static_cast<int>(s)]; }
 };
 
+// The chart's title: the caption of the dry-crop or rice schedule chart, " - " and the crop.
+std::string ScheduleChartTitle(const Workspace& ws, bool rice);
+
 // From the depletion curve of the last dry-crop run: one point per simulated day.
 DryScheduleChart DryScheduleChartOf(const ScheduleRun& run);
 // From the chart points of the last rice run: the first point is drawn twice (as the point

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "clitest.h"
+#include "core/vsksession.h"
+#include "output/vskschedulewindow.h"
 #include "output/vsksessionreport.h"
+#include "scheme/vsksessionloader.h"
 
 namespace vsk {
 namespace {
@@ -27,9 +30,12 @@ TEST(SessionReport, EverySectionWithDataAsTheCommandLineGivesIt) {
     const char* session;
     std::vector<ReportPart> parts;
   };
-  for (const Case& c : {Case{"MAIZE.SES", {Climate, Rain, Crop, Soil, Cwr, Schedule}},
-                        Case{"RICE.SES", {Climate, Rain, Crop, Soil, Cwr, Schedule}},
-                        Case{"SCHEME.SES", {Climate, Rain, Soil, Pattern, Scheme}}}) {
+  for (const Case& c :
+       {Case{"MAIZE.SES",
+             {Climate, Rain, ClimateChart, Crop, Soil, Cwr, CwrChart, Schedule, ScheduleChart}},
+        Case{"RICE.SES",
+             {Climate, Rain, ClimateChart, Crop, Soil, Cwr, CwrChart, Schedule, ScheduleChart}},
+        Case{"SCHEME.SES", {Climate, Rain, ClimateChart, Soil, Pattern, Scheme}}}) {
     SilentUi ui;
     Workspace ws(ui, {2026, 12, 10});
     std::vector<SessionReportSection> sections;
@@ -43,6 +49,56 @@ TEST(SessionReport, EverySectionWithDataAsTheCommandLineGivesIt) {
       ASSERT_EQ(cli.exitCode, 0) << command;
       EXPECT_EQ(JoinLines(SectionLines(s->section)), cli.out) << c.session << " " << command;
     }
+  }
+}
+
+// A chart section holds the series its chart window would take: the crop water requirements
+// of the session's own run (not of a later calculation), the schedule of the session's crop.
+TEST(SessionReport, ChartSectionsHoldTheirWindowsSeries) {
+  for (const char* session : {"MAIZE.SES", "RICE.SES"}) {
+    SilentUi ui;
+    Workspace ws(ui, {2026, 12, 10});
+    std::vector<SessionReportSection> sections;
+    ASSERT_TRUE(SessionReport(ws, test::Example(session), ReportOptions{}, sections));
+    const bool rice = std::string(session) == "RICE.SES";
+
+    SilentUi freshUi;
+    Workspace fresh(freshUi, {2026, 12, 10});
+    SessionLoader loader(fresh);
+    ASSERT_TRUE(OpenSession(fresh, loader, test::Example(session)));
+    ASSERT_TRUE(ComputeCwrWindow(fresh));
+    const CwrChartSeries cwr = CwrChartOf(fresh);
+    ScheduleRun run;
+    ASSERT_TRUE(ComputeScheduleWindow(fresh, true, run));
+
+    const SessionReportSection* s = Find(sections, ReportPart::CwrChart);
+    ASSERT_TRUE(s && s->chart) << session;
+    EXPECT_EQ(s->section.titleLines, (std::vector<std::string>{"", "Crop Water Requirements"}));
+    EXPECT_TRUE(s->section.dataLines.empty());
+    EXPECT_EQ(s->chart->title, "Crop Water Requirements - " + fresh.crop.CropName);
+    ASSERT_EQ(s->chart->cwr.points.size(), cwr.points.size());
+    ASSERT_FALSE(cwr.points.empty());
+    for (size_t i = 0; i < cwr.points.size(); ++i) {
+      EXPECT_EQ(s->chart->cwr.points[i].label, cwr.points[i].label);
+      EXPECT_EQ(s->chart->cwr.points[i].irrReq, cwr.points[i].irrReq);
+    }
+    EXPECT_EQ(s->chart->cwr.irrTitle, "Irr. Req.  mm/dec");
+
+    s = Find(sections, ReportPart::ScheduleChart);
+    ASSERT_TRUE(s && s->chart) << session;
+    EXPECT_EQ(s->chart->rice, rice);
+    EXPECT_EQ(s->section.titleLines[1],
+              rice ? "Rice irrigation scheduling graph" : "Irrigation scheduling graph");
+    if (rice)
+      EXPECT_EQ(s->chart->riceStores.of(RiceSeries::DeplSat).size(),
+                RiceScheduleChartOf(run).of(RiceSeries::DeplSat).size());
+    else
+      EXPECT_EQ(s->chart->dry.depletion.size(), run.depletion.size());
+
+    s = Find(sections, ReportPart::ClimateChart);
+    ASSERT_TRUE(s && s->chart) << session;
+    EXPECT_EQ(s->chart->title, "Nairobi Dagoretti");
+    EXPECT_EQ(s->chart->climate[ChartQuantity::ETo].points.size(), 12u);
   }
 }
 

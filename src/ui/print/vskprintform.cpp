@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +20,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablewindow.h"
 #include "ui/dialogs/vskhelpform.h"
+#include "ui/print/vskpreview.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -60,10 +60,49 @@ std::vector<WindowSlot> SlotsOf(PrintBox box) {
   return {};
 }
 
+// Shows a text in the main window's status bar while it lives, and clears it at the end.
+class StatusText {
+ public:
+  StatusText(TMainForm& main, const QString& text) : main_(main) { main_.ShowStatusText(text); }
+  ~StatusText() { main_.ShowStatusText({}); }
+  StatusText(const StatusText&) = delete;
+  StatusText& operator=(const StatusText&) = delete;
+
+ private:
+  TMainForm& main_;
+};
+
 }  // namespace
 
+TReportFontDialog::TReportFontDialog(Workspace& ws, QWidget* parent)
+    : QFontDialog(parent), ws_(ws) {
+  setObjectName(QStringLiteral("ReportFontDialog"));
+  // The toolkit's own dialog: a desktop's dialog may not keep to fixed-pitch fonts.
+  setOptions(QFontDialog::MonospacedFonts | QFontDialog::DontUseNativeDialog);
+}
+
+void TReportFontDialog::done(int result) {
+  if (result == QDialog::Accepted && !ReportFontSizeAllowed(currentFont().pointSizeF())) {
+    ws_.ui.error(ws_.text(Msg::PrintFontSize));
+    return;
+  }
+  QFontDialog::done(result);
+}
+
 TPrintForm::TPrintForm(TMainForm& main)
-    : QDialog(&main), main_(main), ws_(main.ws()), printer_(QPrinter::HighResolution) {
+    : QDialog(&main),
+      main_(main),
+      ws_(main.ws()),
+      printer_(QPrinter::HighResolution),
+      textPrinter_(QPrinter::HighResolution),
+      pdfPrinter_(QPrinter::HighResolution),
+      font_(DefaultReportFont()) {
+  textPrinter_.setPageSize(QPageSize(QPageSize::A4));
+  textPrinter_.setPageOrientation(QPageLayout::Portrait);
+  textPrinter_.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+  pdfPrinter_.setPageLayout(PdfPageLayout());
+  fontDialog_ = new TReportFontDialog(ws_, this);
+  connect(fontDialog_, &QFontDialog::fontSelected, this, [this](const QFont& f) { font_ = f; });
   setObjectName(QStringLiteral("PrintForm"));
   setWindowTitle(QText(ws_, Msg::PrintCaption));
   auto* outer = new QVBoxLayout(this);
@@ -121,7 +160,16 @@ TPrintForm::TPrintForm(TMainForm& main)
   connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { accept(); });
   connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
-  outer->addWidget(buttons);
+  // The report font, beside the dialog's buttons: it holds for every destination but a text
+  // file.
+  auto* bottom = new QHBoxLayout;
+  auto* font = new QPushButton(QText(ws_, Msg::PrintFont), this);
+  font->setObjectName(QStringLiteral("FontButton"));
+  font->setAutoDefault(false);
+  connect(font, &QPushButton::clicked, this, [this] { ChooseFont(); });
+  bottom->addWidget(font);
+  bottom->addWidget(buttons, 1);
+  outer->addLayout(bottom);
   ApplyRules();
 }
 
@@ -152,6 +200,11 @@ void TPrintForm::ApplyRules() {
   allMonths_->setEnabled(months);
   setup_->setEnabled(toPrinter_->isChecked());
   commas_->setEnabled(toText_->isChecked());
+}
+
+void TPrintForm::ChooseFont() {
+  fontDialog_->setCurrentFont(font_);
+  fontDialog_->exec();
 }
 
 void TPrintForm::SelectAll() {
@@ -193,23 +246,56 @@ std::vector<ReportBlock> TPrintForm::Blocks() {
         if (s.part == rule.part) blocks.push_back({s.section, {}});
       continue;
     }
+    // The chart as its window shows it, with the window's caption as title.
     for (WindowSlot slot : SlotsOf(box))
       if (auto* chart = qobject_cast<TChartForm*>(main_.Window(slot))) {
         ReportSection title{{"", chart->windowTitle().toStdString()}, {}};
-        blocks.push_back({title, [chart](QPainter& p, const QRectF& r) { chart->Render(p, r); }});
+        blocks.push_back({title, chart->Picture()});
       }
   }
   return blocks;
 }
 
+bool TPrintForm::CheckPrinter(bool printing) {
+  if (printer_.printerName().isEmpty()) {
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (!standard.isNull()) printer_.setPrinterName(standard.printerName());
+  }
+  // A printer set up to print into a file needs no printer.
+  if (printing && printer_.printerName().isEmpty() && printer_.outputFileName().isEmpty()) {
+    ws_.error(Msg::PrintNoPrinter);
+    return false;
+  }
+  if (!PaperSizeSupported(printer_.pageLayout().pageSize().windowsId())) {
+    QPageSize size = QPrinterInfo(printer_).defaultPageSize();
+    if (!size.isValid() || !PaperSizeSupported(size.windowsId())) size = QPageSize(QPageSize::A4);
+    printer_.setPageSize(size);
+    ws_.ui.warning(ws_.text(Msg::PrintPaperSize));
+  }
+  return true;
+}
+
+std::optional<PreparedReport> TPrintForm::Prepare(bool preview) {
+  const StatusText status(
+      main_, QText(ws_, preview ? Msg::PrintPreparingPreview : Msg::PrintPreparingData));
+  const bool printer = toPrinter_->isChecked();
+  if (printer && !CheckPrinter(!preview)) return std::nullopt;
+  PreparedReport report;
+  report.blocks = Blocks();
+  report.footer = Footer();
+  report.font = font_;
+  report.textLayout = toText_->isChecked();
+  return report;
+}
+
 void TPrintForm::Preview() {
-  const std::vector<ReportBlock> blocks = Blocks();
-  const ReportFooter footer = Footer();
-  QPrintPreviewDialog preview(&printer_, this);
-  preview.setWindowTitle(QText(ws_, Msg::PrintPreview));
+  std::optional<PreparedReport> report = Prepare(true);
+  if (!report) return;
+  QPrinter& paper = report->textLayout    ? textPrinter_
+                    : toPdf_->isChecked() ? pdfPrinter_
+                                          : printer_;
+  TVeskaroPreview preview(ws_, paper, std::move(*report), this);
   AddHelpKey(&preview, [] { return std::string("print-preview.html"); });
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&](QPrinter* printer) { PaintReport(*printer, blocks, footer); });
   preview.exec();
 }
 
@@ -224,6 +310,8 @@ bool TPrintForm::Send() {
 }
 
 bool TPrintForm::WriteText() {
+  const std::optional<PreparedReport> report = Prepare(false);
+  if (!report) return false;
   FileDialogRequest request;
   request.filter = std::string(ws_.text(Msg::PrintTextFilter));
   request.initialDir = ws_.session.Current(FolderKind::Reports);
@@ -232,13 +320,15 @@ bool TPrintForm::WriteText() {
   if (!path) return false;
   ws_.session.Current(FolderKind::Reports) = FileFolder(*path);
   std::vector<ReportSection> sections;
-  for (const ReportBlock& b : Blocks()) sections.push_back(b.section);
-  const ReportFooter footer = Footer();
-  return WriteReportTextFile(ws_, *path,
-                             ReportTextFileLines(sections, footer.program, footer.dateTime));
+  for (const ReportBlock& b : report->blocks)
+    if (!b.chart) sections.push_back(b.section);
+  return WriteReportTextFile(
+      ws_, *path, ReportTextFileLines(sections, report->footer.program, report->footer.dateTime));
 }
 
 bool TPrintForm::WritePdf() {
+  const std::optional<PreparedReport> report = Prepare(false);
+  if (!report) return false;
   FileDialogRequest request;
   request.filter = std::string(ws_.text(Msg::PrintPdfFilter));
   request.initialDir = ws_.session.Current(FolderKind::Reports);
@@ -246,17 +336,15 @@ bool TPrintForm::WritePdf() {
   const auto path = AskSaveFileName(ws_, request);
   if (!path) return false;
   ws_.session.Current(FolderKind::Reports) = FileFolder(*path);
-  if (WriteFileAtomic(*path, ReportPdf(Blocks(), Footer()))) return true;
+  if (WriteFileAtomic(*path, ReportPdf(*report))) return true;
   ws_.ui.error(FormatText(ws_.text(Msg::CropSoilWriteError), {*path}));
   return false;
 }
 
 bool TPrintForm::Print() {
-  if (QPrinterInfo::availablePrinterNames().isEmpty() && printer_.outputFileName().isEmpty()) {
-    ws_.error(Msg::PrintNoPrinter);
-    return false;
-  }
-  PaintReport(printer_, Blocks(), Footer());
+  const std::optional<PreparedReport> report = Prepare(false);
+  if (!report) return false;
+  PaintReport(printer_, *report);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,6 +54,7 @@ TMainForm::TMainForm(Workspace& ws, std::string commandLine)
   statusPanel_ = new StatusPanel(ws_, central);
   outer->addWidget(statusPanel_);
   setCentralWidget(central);
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
 
   BuildToolBar();
   BuildMenus();
@@ -107,6 +109,19 @@ void TMainForm::StartUp() {
   ws_.events.Clear();
   // Every kind to "no data", the first snapshot, the rain kind and crop kind of new data.
   ws_.session.StartUp(ws_.options);
+}
+
+void TMainForm::ShowStatusText(const QString& text) {
+  if (text.isEmpty())
+    statusBar()->clearMessage();
+  else
+    statusBar()->showMessage(text);
+  // The work that follows keeps the event loop waiting: the text is painted now.
+  if (statusBar()->isVisible()) statusBar()->repaint();
+}
+
+QString TMainForm::StatusText() const {
+  return statusBar()->currentMessage();
 }
 
 QAction* TMainForm::Action(const char* name) const {

@@ -183,6 +183,10 @@ class TMainForm : public QMainWindow, public SessionHost {
 
   // Opens the file named on the command line.
   void OpenCommandLineFile(const std::string& path);
+  // A text in the status bar along the bottom of the frame, shown at once; an empty text
+  // clears it.
+  void ShowStatusText(const QString& text);
+  QString StatusText() const;
   // The status update (run from the idle timer at most once per whole second).
   void UpdateDataStatus();
   // The work of the first display: the welcome window or the command-line file (once).

@@ -1,17 +1,16 @@
-// TMonthEToPMGraph: the one chart of the climate/ETo and rain data. Nine quantities (the six
-// climate values, ETo, rain and effective rain) over the months of the year, each as bars or
-// as a line after its switches; monthly values stand on the months, decades and days between
-// them. It holds no data: every redraw takes the current records.
+// TMonthEToPMGraph: the window of the one chart of the climate/ETo and rain data (the chart
+// itself is ClimatePlot), with a pair of switches for each quantity (shown, as bars) and the
+// depth switch. It holds no data: every redraw takes the current records.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "output/vskclimatechart.h"
 #include "ui/base/vskchartform.h"
+#include "ui/charts/vskclimateplot.h"
 
-class QAreaSeries;
 class QCheckBox;
-class QLineSeries;
 
 namespace vsk {
 
@@ -25,33 +24,29 @@ class TMonthEToPMGraph : public TChartForm {
   void FormActivate() override;
   // Fills every series again from the records and sets the switches the data offer.
   void Refresh() override;
+  ChartPicture Picture() const override;
 
   // ---- for tests and scripts ----
-  QAreaSeries* Bars(ChartQuantity q) const { return views_[Index(q)].bars; }
-  QLineSeries* Line(ChartQuantity q) const { return views_[Index(q)].line; }
-  QCheckBox* ShowBox(ChartQuantity q) const { return views_[Index(q)].show; }
-  QCheckBox* BarBox(ChartQuantity q) const { return views_[Index(q)].bar; }
+  QAreaSeries* Bars(ChartQuantity q) const { return plot_->Bars(q); }
+  QLineSeries* Line(ChartQuantity q) const { return plot_->Line(q); }
+  QCheckBox* ShowBox(ChartQuantity q) const { return boxes_[Index(q)].show; }
+  QCheckBox* BarBox(ChartQuantity q) const { return boxes_[Index(q)].bar; }
   const ClimateChartData& Data() const { return data_; }
 
  private:
-  struct View {
-    QAreaSeries* bars = nullptr;
-    QLineSeries* barTop = nullptr;
-    QLineSeries* barBase = nullptr;
-    QLineSeries* line = nullptr;
+  struct Boxes {
     QCheckBox* show = nullptr;
     QCheckBox* bar = nullptr;
   };
   static size_t Index(ChartQuantity q) { return static_cast<size_t>(q); }
 
   void BuildSwitches();
-  // Visibility after the switches, the bars of the shown quantities side by side, the value
-  // axis fitted to what is shown and titled with its units.
+  ClimateChartSwitches Switches() const;
   void ShowSwitches();
-  void PlaceBars();
-  void FitAxis();
 
-  std::array<View, kChartQuantityCount> views_;
+  // Goes with the window, before the chart it was built on.
+  std::unique_ptr<ClimatePlot> plot_;
+  std::array<Boxes, kChartQuantityCount> boxes_;
   QCheckBox* threeD_ = nullptr;
   ClimateChartData data_;
 };

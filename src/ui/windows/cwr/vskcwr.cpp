@@ -1,13 +1,9 @@
 #include "ui/windows/cwr/vskcwr.h"
 
-#include <QBarSeries>
-#include <QBarSet>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QVBoxLayout>
 
 #include "core/vskglobal.h"
@@ -64,80 +60,41 @@ void Tcwrform::Refresh() {
   if (Tvskchildform* chart = main_.Window(WindowSlot::CwrGraph)) chart->Refresh();
 }
 
-Tcwrgraph::Tcwrgraph(TMainForm& main) : TChartForm(main, WindowSlot::CwrGraph) {
-  MakeAxes(QText(ws_, Msg::GuiChartMonth), QText(ws_, Msg::UnitMmDec));
-  bars_ = new QBarSeries;
-  Attach(bars_);
-  etcLine_ = new QLineSeries;
-  irrLine_ = new QLineSeries;
-  etcLine_->setColor(QColor(34, 139, 34));
-  irrLine_->setColor(QColor(30, 90, 200));
-  for (QLineSeries* line : {etcLine_, irrLine_}) {
-    QPen pen = line->pen();
-    pen.setWidth(2);
-    line->setPen(pen);
-    line->setPointsVisible(true);
-    Attach(line);
-  }
+Tcwrgraph::Tcwrgraph(TMainForm& main)
+    : TChartForm(main, WindowSlot::CwrGraph), plot_(std::make_unique<CwrPlot>(chart_, ws_)) {
+  const CwrChartSwitches start;
   auto show = [this] { ShowSwitches(); };
-  AddSwitch("ETcropcheckbox", QText(ws_, Msg::GuiChartEtCrop), false, show);
-  AddSwitch("etcropbarbox", QText(ws_, Msg::GuiChartBar), true, show);
-  AddSwitch("IrreqCheckbox", QText(ws_, Msg::GuiChartIrrReq), true, show);
-  AddSwitch("irreqbarbox", QText(ws_, Msg::GuiChartBar), true, show);
-  AddSwitch("ThreeDCheckBox", QText(ws_, Msg::GuiChart3D), false, show);
+  AddSwitch("ETcropcheckbox", QText(ws_, Msg::GuiChartEtCrop), start.etc, show);
+  AddSwitch("etcropbarbox", QText(ws_, Msg::GuiChartBar), start.etcAsBars, show);
+  AddSwitch("IrreqCheckbox", QText(ws_, Msg::GuiChartIrrReq), start.irrReq, show);
+  AddSwitch("irreqbarbox", QText(ws_, Msg::GuiChartBar), start.irrReqAsBars, show);
+  AddSwitch("ThreeDCheckBox", QText(ws_, Msg::GuiChart3D), start.threeD, show);
   setWindowTitle(QText(ws_, Msg::GuiChartCwr));
   Refresh();
 }
 
 void Tcwrgraph::Refresh() {
-  points_ = CwrChartPoints(ws_);
-  std::vector<std::string> labels;
-  std::vector<double> values;
-  etcLine_->clear();
-  irrLine_->clear();
-  for (size_t i = 0; i < points_.size(); ++i) {
-    const CwrChartPoint& p = points_[i];
-    labels.push_back(p.label);
-    values.push_back(p.etc);
-    values.push_back(p.irrReq);
-    if (p.etc != MissingReal) etcLine_->append(static_cast<double>(i), p.etc);
-    if (p.irrReq != MissingReal) irrLine_->append(static_cast<double>(i), p.irrReq);
-  }
-  SetCategories(labels);
-  FitValues(values);
-  etcLine_->setName(QStd(CwrEtcSeriesTitle(ws_)));
-  irrLine_->setName(QStd(CwrIrrSeriesTitle(ws_)));
-  chart_->setTitle(QText(ws_, Msg::OutCwrTitle) + QStringLiteral(" - ") + QStd(ws_.crop.CropName));
+  series_ = CwrChartOf(ws_);
+  plot_->Fill(series_, CwrChartTitle(ws_));
   ShowSwitches();
 }
 
+CwrChartSwitches Tcwrgraph::Switches() const {
+  CwrChartSwitches s;
+  s.etc = Switch("ETcropcheckbox")->isChecked();
+  s.etcAsBars = Switch("etcropbarbox")->isChecked();
+  s.irrReq = Switch("IrreqCheckbox")->isChecked();
+  s.irrReqAsBars = Switch("irreqbarbox")->isChecked();
+  s.threeD = Switch("ThreeDCheckBox")->isChecked();
+  return s;
+}
+
 void Tcwrgraph::ShowSwitches() {
-  const bool etc = Switch("ETcropcheckbox")->isChecked();
-  const bool etcBar = Switch("etcropbarbox")->isChecked();
-  const bool irr = Switch("IrreqCheckbox")->isChecked();
-  const bool irrBar = Switch("irreqbarbox")->isChecked();
-  bars_->clear();
-  auto addSet = [this](const std::string& title, QColor colour, auto value) {
-    auto* set = new QBarSet(QStd(title));
-    set->setColor(colour);
-    for (const CwrChartPoint& p : points_) {
-      const double v = value(p);
-      *set << (v == MissingReal ? 0.0 : v);
-    }
-    bars_->append(set);
-  };
-  if (etc && etcBar)
-    addSet(CwrEtcSeriesTitle(ws_), QColor(34, 139, 34),
-           [](const CwrChartPoint& p) { return p.etc; });
-  if (irr && irrBar)
-    addSet(CwrIrrSeriesTitle(ws_), QColor(30, 90, 200),
-           [](const CwrChartPoint& p) { return p.irrReq; });
-  etcLine_->setVisible(etc && !etcBar);
-  irrLine_->setVisible(irr && !irrBar);
-  for (QLineSeries* line : {etcLine_, irrLine_})
-    for (QLegendMarker* marker : chart_->legend()->markers(line))
-      marker->setVisible(line->isVisible());
-  SetDepth(Switch("ThreeDCheckBox")->isChecked());
+  plot_->Show(Switches());
+}
+
+ChartPicture Tcwrgraph::Picture() const {
+  return CwrChartPicture(ws_, series_, CwrChartTitle(ws_), Switches());
 }
 
 }  // namespace vsk

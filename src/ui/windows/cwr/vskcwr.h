@@ -8,11 +8,9 @@
 #include "output/vskcwrtable.h"
 #include "ui/base/vskchartform.h"
 #include "ui/base/vskchild.h"
+#include "ui/charts/vskcwrplot.h"
 
-class QBarSeries;
-class QBarSet;
 class QLineEdit;
-class QLineSeries;
 
 namespace vsk {
 
@@ -46,20 +44,21 @@ class Tcwrgraph : public TChartForm {
 
   // Fills the series from the last run of the table window.
   void Refresh() override;
+  ChartPicture Picture() const override;
 
   // ---- for tests and scripts ----
-  QBarSeries* Bars() const { return bars_; }
-  QLineSeries* EtcLine() const { return etcLine_; }
-  QLineSeries* IrrLine() const { return irrLine_; }
+  QBarSeries* Bars() const { return plot_->Bars(); }
+  QLineSeries* EtcLine() const { return plot_->EtcLine(); }
+  QLineSeries* IrrLine() const { return plot_->IrrLine(); }
 
  private:
+  CwrChartSwitches Switches() const;
   // Shows each quantity as bars or as a line after the switches.
   void ShowSwitches();
 
-  QBarSeries* bars_ = nullptr;
-  QLineSeries* etcLine_ = nullptr;
-  QLineSeries* irrLine_ = nullptr;
-  std::vector<CwrChartPoint> points_;
+  // Goes with the window, before the chart it was built on.
+  std::unique_ptr<CwrPlot> plot_;
+  CwrChartSeries series_;
 };
 
 }  // namespace vsk
