@@ -121,8 +121,7 @@ TableContent CwrTable(const Workspace& ws) {
   for (int i = 0; i < n; ++i) {
     const TCwrRow& row = ws.cwr.CwrRows[static_cast<size_t>(i)];
     const int r = i + 2;
-    if (row.Month >= 1 && row.Month <= 12)
-      t.SetText(r, 0, MonthShortName(ws.texts, row.Month));
+    if (row.Month >= 1 && row.Month <= 12) t.SetText(r, 0, MonthShortName(ws.texts, row.Month));
     t.SetText(r, 1, std::to_string(row.Decade));
     t.SetText(r, 2, row.Stage);
     const CwrTableRow v = CwrRowValues(ws, row);
