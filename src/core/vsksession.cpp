@@ -184,19 +184,27 @@ bool SaveSession(Workspace& ws, bool saveAs) {
   return true;
 }
 
+bool SessionIsEmpty(const SessionState& s) {
+  if (!IsUntitled(s.SessionFileName)) return false;
+  for (int k = 0; k < kDataKindCount; ++k)
+    if (s.HasData(static_cast<DataKind>(k))) return false;
+  return true;
+}
+
 bool CloseSession(Workspace& ws, SessionHost& host) {
   if (!UntitledDataAllowSession(ws)) return false;
   SessionState& s = ws.session;
-  if (s.SessionChanged == 1 && host.AnyWindowOpen()) {
+  if (s.SessionChanged == 1 && host.AnyWindowOpen() && !SessionIsEmpty(s)) {
     const Answer a =
         ws.ui.ask(AskKind::Warning, ws.text(Msg::SesSaveChanges), Buttons::YesNoCancel);
     if (a == Answer::Cancel) return false;
     if (a == Answer::Yes && !SaveSession(ws, false)) return false;
   }
-  s.SessionFileName = kUntitled;
+  // The session stays as it was until every window agreed to close.
   s.CloseCancelled = false;
-  const bool closed = host.CloseAllWindows();
-  return closed && !s.CloseCancelled;
+  const bool closed = host.CloseAllWindows() && !s.CloseCancelled;
+  if (closed) s.SessionFileName = kUntitled;
+  return closed;
 }
 
 bool OpenSession(Workspace& ws, SessionHost& host, const std::string& givenPath) {

@@ -79,6 +79,8 @@ bool FindMissingFile(Workspace& ws, std::string& path, std::string_view kindWord
 
 // Save Session (saveAs false) and Save Session As (true). True when the session was written.
 bool SaveSession(Workspace& ws, bool saveAs);
+// An untitled session without any data: nothing in it could be saved.
+bool SessionIsEmpty(const SessionState& s);
 // New Session and Close Session. True when the session was closed (all windows closed).
 bool CloseSession(Workspace& ws, SessionHost& host);
 // Open Session: from `path`, or from a file chosen in a dialog when `path` is empty. True when

@@ -60,6 +60,9 @@ StatusChanges DataStatusModel::Update(SessionState& s, bool cropWindowOpen) {
     changes.field[field] = true;
     if (kind == DataKind::Crop) changes.crop = true;
   }
+  if (kindValid_ && cropIsDry_ != s.CropIsDry) changes.cropKind = true;
+  kindValid_ = true;
+  cropIsDry_ = s.CropIsDry;
   StatusFieldView planting;
   if (cropWindowOpen) {
     planting.text = FormatDayMonth(s.PlantingDate);

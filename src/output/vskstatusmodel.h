@@ -23,8 +23,9 @@ struct StatusFieldView {
 // What one update found changed.
 struct StatusChanges {
   std::array<bool, kStatusFieldCount> field{};
-  bool crop = false;   // the crop's name or status changed
-  bool title = false;  // the title must be set again
+  bool crop = false;      // the crop's name or status changed
+  bool cropKind = false;  // the crop changed from dry to rice or back since the last update
+  bool title = false;     // the title must be set again
 };
 
 class DataStatusModel {
@@ -47,6 +48,8 @@ class DataStatusModel {
   };
   std::array<StatusFieldView, kStatusFieldCount> fields_;
   std::array<Shown, kDataKindCount> shown_;
+  bool kindValid_ = false;
+  bool cropIsDry_ = true;
   bool titleValid_ = false;
   byte titleChanged_ = 0;
   std::string titleName_;

@@ -73,5 +73,8 @@ bool OpenRainFile(Workspace& ws, const std::string& path, RainFileDiagnostic* di
 // Writes the record in the layout of the current rain kind. The caller records the new file
 // name and status. On failure the error is shown and a previous file stays whole.
 bool WriteRainFile(Workspace& ws, const std::string& path);
+// True when a rain file written with either set of options holds the same effective-rain
+// method and parameters.
+bool SameRainFileMethod(const Options& a, const Options& b);
 
 }  // namespace vsk

@@ -314,4 +314,13 @@ bool WriteRainFile(Workspace& ws, const std::string& path) {
   return true;
 }
 
+bool SameRainFileMethod(const Options& a, const Options& b) {
+  if (a.ermethod != b.ermethod) return false;
+  if (a.ermethod == 1) return a.erfixperc == b.erfixperc;
+  if (a.ermethod == 3)
+    return a.rainx == b.rainx && a.raina == b.raina && a.rainb == b.rainb && a.rainc == b.rainc &&
+           a.raind == b.raind;
+  return true;
+}
+
 }  // namespace vsk

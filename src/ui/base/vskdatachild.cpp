@@ -49,6 +49,8 @@ std::string TDataForm::FileName() const {
 
 bool TDataForm::MayClose() {
   Commit();
+  // Closing all windows asked every question before the first window closed.
+  if (main_.ClosingConfirmed()) return true;
   const bool may = SaveQuestion();
   ws_.session.CloseCancelled = !may;
   return may;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/vskworkspace.h"
+#include "rain/vskraincalc.h"
 #include "ui/base/vskqtext.h"
 #include "ui/shell/vskmain.h"
 
@@ -310,7 +311,12 @@ void TOptionsForm::ApplyControls() {
 
 void TOptionsForm::OkClicked() {
   ws_.session.SessionChanged = 1;
+  const Options before = ws_.options;
   ApplyControls();
+  // The rain file holds the effective-rain method too: changed here, the rain data changed,
+  // and their save question offers to keep the method with them.
+  if (ws_.session.HasData(DataKind::Rain) && !SameRainFileMethod(before, ws_.options))
+    ws_.session.StatusOf(DataKind::Rain) = dsChanged;
   main_.OptionsApplied(PageShown(OptionPage::NonRice), PageShown(OptionPage::Rice));
   accept();
 }

@@ -369,13 +369,15 @@ void TMainForm::UpdateDataStatus() {
       changes.field[static_cast<size_t>(StatusFieldId::Rain)])
     ClimateDataEdited();
   if (changes.crop) {
-    // The schedule of the other crop kind goes.
+    // The schedule of the other crop kind goes, and with it its adjustments. A schedule
+    // adjusted or read for this kind of crop stays: it is replayed on the changed crop.
     const WindowSlot other[2] = {
         s.CropIsDry ? WindowSlot::RiceSchedule : WindowSlot::CropSchedule,
         s.CropIsDry ? WindowSlot::RiceScheduleGraph : WindowSlot::CropScheduleGraph};
+    bool closedOther = false;
     for (WindowSlot slot : other)
-      if (Tvskchildform* w = Window(slot)) w->close();
-    s.ScheduleAdjusted = false;
+      if (Tvskchildform* w = Window(slot)) closedOther |= w->close();
+    if (closedOther || changes.cropKind) s.ScheduleAdjusted = false;
   }
   if (changes.title)
     setWindowTitle(QText(ws_, Msg::GuiSessionTitle) + QStd(statusModel_.TitleName()));

@@ -82,8 +82,11 @@ class TMainForm : public QMainWindow, public SessionHost {
   const std::string& CurrentLanguage() const { return language_.Current(); }
   bool AskSaveChanges(std::string_view question);
   bool SaveActiveDataWindow(SaveCommand command);
-  // False when a window refused to close.
+  // False when a window refused to close. Every save question is asked first: Cancel at
+  // any of them closes nothing.
   bool CloseAllWindows() override;
+  // True while CloseAllWindows closes windows whose questions were already answered.
+  bool ClosingConfirmed() const { return closingConfirmed_; }
   // The state behind the commands changed (an edit, a new current cell, a window came or
   // went): tool buttons, menu items, module buttons and Estimate follow at once.
   void CommandsChanged() { UpdateCommands(); }
@@ -255,6 +258,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   // Resets the data of kinds that no open window holds (files a session named for kinds
   // whose windows this program does not have yet).
   void DiscardWindowlessData();
+  // The open child windows in the order Close All closes them: the schedule, CWR and scheme
+  // windows first, then the others from the last in the window list to the first.
+  std::vector<Tvskchildform*> WindowsInCloseOrder() const;
   bool OpenByExtension(const std::string& path);
   // True (and the user told) for a data file whose window this program does not have yet.
   bool RefuseWithoutWindow(const std::string& path);
@@ -318,6 +324,7 @@ class TMainForm : public QMainWindow, public SessionHost {
   bool firstDisplayDone_ = false;  // the first display was asked for
   bool firstDisplayRun_ = false;   // and has run
   bool shuttingDown_ = false;
+  bool closingConfirmed_ = false;
   Tvskchildform* minimised_ = nullptr;
   Tvskchildform* lastActive_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "crop/vskcropsoilcalc.h"
+#include "output/vskcwrtable.h"
 #include "output/vskschemetable.h"
 #include "rain/vskraincalc.h"
 #include "schedule/vskschedulefile.h"
@@ -124,6 +125,9 @@ void TMainForm::OpenSoilWindow() {
 
 void TMainForm::OpenCwrWindow() {
   Commit();
+  // Requirements that cannot be computed show their message and open no window: a new
+  // window would show the results of earlier data behind the message.
+  if (!Window(WindowSlot::Cwr) && !ComputeCwrWindow(ws_)) return;
   // The window computes on its activation; one that closed itself there is not run again
   // (its message would be shown twice).
   Tvskchildform* w = OpenFamilyWindow(WindowSlot::Cwr, false);
@@ -199,22 +203,46 @@ bool TMainForm::SaveActiveDataWindow(SaveCommand command) {
   return written;
 }
 
-bool TMainForm::CloseAllWindows() {
-  ws_.session.CloseCancelled = false;
+std::vector<Tvskchildform*> TMainForm::WindowsInCloseOrder() const {
+  std::vector<Tvskchildform*> order;
   for (WindowSlot s :
-       {WindowSlot::CropSchedule, WindowSlot::RiceSchedule, WindowSlot::Cwr, WindowSlot::Scheme}) {
-    if (Tvskchildform* w = Window(s)) {
-      BringToFront(w);
-      if (!w->close() || ws_.session.CloseCancelled) return false;
-    }
-  }
-  auto windows = mdi_->subWindowList();
+       {WindowSlot::CropSchedule, WindowSlot::RiceSchedule, WindowSlot::Cwr, WindowSlot::Scheme})
+    if (Tvskchildform* w = Window(s)) order.push_back(w);
+  const auto windows = mdi_->subWindowList();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     auto* w = qobject_cast<Tvskchildform*>(*it);
     if (!w || Window(w->Slot()) != w) continue;
-    BringToFront(w);
-    if (!w->close() || ws_.session.CloseCancelled) return false;
+    if (std::find(order.begin(), order.end(), w) == order.end()) order.push_back(w);
   }
+  return order;
+}
+
+bool TMainForm::CloseAllWindows() {
+  ws_.session.CloseCancelled = false;
+  Commit();
+  // Every save question is asked before any window closes, so that Cancel at any of them
+  // leaves every window and its data as they were.
+  for (Tvskchildform* w : WindowsInCloseOrder()) {
+    auto* data = qobject_cast<TDataForm*>(w);
+    if (!data || !Window(w->Slot())) continue;
+    if (!data->SaveQuestion()) {
+      ws_.session.CloseCancelled = true;
+      return false;
+    }
+  }
+  // Answered: the windows close without asking again.
+  closingConfirmed_ = true;
+  bool closed = true;
+  for (Tvskchildform* w : WindowsInCloseOrder()) {
+    if (!Window(w->Slot())) continue;
+    BringToFront(w);
+    if (!w->close() || ws_.session.CloseCancelled) {
+      closed = false;
+      break;
+    }
+  }
+  closingConfirmed_ = false;
+  if (!closed) return false;
   DiscardWindowlessData();
   UpdateCommands();
   return true;
@@ -249,6 +277,7 @@ void TMainForm::DiscardWindowlessData() {
         break;
       case DataKind::Schedule:
         ResetScheduleData(ws_);
+        ws_.session.ScheduleAdjusted = false;
         break;
     }
   }
@@ -257,6 +286,9 @@ void TMainForm::DiscardWindowlessData() {
 // ---- reading files ----------------------------------------------------------------------
 
 bool TMainForm::ReadDataFile(DataKind kind, const std::string& path) {
+  // A schedule read with a session belongs to the crop read just before it: the status takes
+  // in that crop first, so that its change of kind does not drop the schedule.
+  if (kind == DataKind::Schedule) UpdateDataStatus();
   return ReadDataFileOfKind(ws_, kind, path);
 }
 

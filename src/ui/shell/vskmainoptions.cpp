@@ -44,6 +44,9 @@ void TMainForm::RefreshOptionWindows() {
 
 void TMainForm::OptionsApplied(bool nonRiceShown, bool riceShown) {
   RefreshOptionWindows();
+  // The requirements and the scheme supply follow the options at once, in front or not.
+  for (WindowSlot slot : {WindowSlot::Cwr, WindowSlot::Scheme})
+    if (Tvskchildform* w = Window(slot)) w->Refresh();
   Tvskchildform* dry = Window(WindowSlot::CropSchedule);
   Tvskchildform* rice = Window(WindowSlot::RiceSchedule);
   if (dry && nonRiceShown) {

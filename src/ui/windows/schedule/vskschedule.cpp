@@ -260,6 +260,18 @@ void TScheduleForm::Commit() {
 
 void TScheduleForm::Closed() {
   if (Tvskchildform* chart = main_.Window(ChartSlot())) chart->close();
+  // A schedule file that the session names stays named, and is replayed by the next schedule
+  // window, unless its adjustments were just refused (No to the save question) or the
+  // session's data go with the window. A schedule computed from the options holds nothing
+  // to keep.
+  const SessionState& s = ws_.session;
+  const bool named = s.File(DataKind::Schedule) != kUntitled;
+  const bool keep = named && s.StatusOf(DataKind::Schedule) != dsChanged && s.KeepDataOnClose &&
+                    !main_.ClosingConfirmed();
+  if (keep) {
+    ws_.session.ScheduleAdjusted = true;
+    return;
+  }
   DiscardData();
 }
 
