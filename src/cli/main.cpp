@@ -1,4 +1,6 @@
-// veskaro-cli: the command-line front end (see RunCli).
+// veskaro-cli: the command-line front end (see RunCliTo).
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,8 +9,11 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  const vsk::cli::CliOutput result = vsk::cli::RunCli(args);
-  std::fwrite(result.out.data(), 1, result.out.size(), stdout);
-  std::fwrite(result.err.data(), 1, result.err.size(), stderr);
-  return result.exitCode;
+  auto to = [](std::FILE* file) {
+    return [file](std::string_view text) {
+      std::fwrite(text.data(), 1, text.size(), file);
+      std::fflush(file);
+    };
+  };
+  return vsk::cli::RunCliTo(args, to(stdout), to(stderr), isatty(STDERR_FILENO) != 0);
 }

@@ -1,8 +1,10 @@
 #include "cli/vskcli.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "cli/vskcliargs.h"
+#include "cli/vskclibatch.h"
 #include "cli/vskclijson.h"
 #include "cli/vskcliui.h"
 #include "climate/vskclimatefile.h"
@@ -211,7 +213,28 @@ class Runner {
 
 }  // namespace
 
+int RunCliTo(const std::vector<std::string>& args, const CliSink& out, const CliSink& err,
+             bool errIsTerminal) {
+  const bool help = std::find(args.begin(), args.end(), "--help") != args.end() ||
+                    std::find(args.begin(), args.end(), "-h") != args.end();
+  if (!args.empty() && args[0] == "batch" && !help)
+    return RunBatchCommand(args, out, err, errIsTerminal);
+  const CliOutput result = RunCli(args);
+  out(result.out);
+  err(result.err);
+  return result.exitCode;
+}
+
 CliOutput RunCli(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "batch" &&
+      std::find(args.begin(), args.end(), "--help") == args.end() &&
+      std::find(args.begin(), args.end(), "-h") == args.end()) {
+    CliOutput result;
+    result.exitCode = RunBatchCommand(
+        args, [&](std::string_view t) { result.out += t; },
+        [&](std::string_view t) { result.err += t; }, false);
+    return result;
+  }
   Texts texts;
   const ParsedArgs parsed = ParseArgs(args, texts);
   CliOutput result;

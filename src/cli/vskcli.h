@@ -2,7 +2,9 @@
 // what it prints and its exit code. It never writes a file and never waits for an answer.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vsk::cli {
@@ -19,5 +21,13 @@ struct CliOutput {
 
 // `args` without the program name.
 CliOutput RunCli(const std::vector<std::string>& args);
+
+// Where a command writes what it prints, piece by piece.
+using CliSink = std::function<void(std::string_view)>;
+// RunCli writing to sinks: the rows of a batch reach them as they are known, the output of
+// the other commands at once at the end. `errIsTerminal`: standard error is a terminal (a
+// batch draws its progress bar there). Gives the exit code.
+int RunCliTo(const std::vector<std::string>& args, const CliSink& out, const CliSink& err,
+             bool errIsTerminal);
 
 }  // namespace vsk::cli
