@@ -384,4 +384,26 @@ void RunBatch(const std::vector<BatchCase>& cases, int jobs,
   }
 }
 
+std::vector<DateSerial> SweepDates(DateSerial from, DateSerial to, int step) {
+  step = std::max(1, step);
+  const MonthDay first = MonthDayOf(from), last = MonthDayOf(to);
+  const int span =
+      (DayOfYear(last.month, last.day) - DayOfYear(first.month, first.day) + 365) % 365;
+  std::vector<DateSerial> dates;
+  for (int n = 0; n <= span; n += step) dates.push_back(AddCalendarDays(from, n));
+  return dates;
+}
+
+size_t LeastWaterIndex(const std::vector<BatchResult>& results) {
+  bool schedule = false;
+  for (const BatchResult& r : results) schedule |= r.ok && r.grossIrrigation != MissingReal;
+  auto water = [&](const BatchResult& r) { return schedule ? r.grossIrrigation : r.irrReq; };
+  size_t best = results.size();
+  for (size_t i = 0; i < results.size(); ++i) {
+    if (!results[i].ok || water(results[i]) == MissingReal) continue;
+    if (best == results.size() || water(results[i]) < water(results[best])) best = i;
+  }
+  return best;
+}
+
 }  // namespace vsk

@@ -52,4 +52,13 @@ void RunBatch(const std::vector<BatchCase>& cases, int jobs,
               const std::function<void(size_t index, const BatchResult&)>& done,
               const std::function<void(size_t finished, size_t total)>& progress = {});
 
+// The planting dates of a sweep: from `from` to `to`, both included, every `step` days (at
+// least 1) on the calendar of 365 days, across the year end when `to` comes before `from`.
+std::vector<DateSerial> SweepDates(DateSerial from, DateSerial to, int step);
+
+// The result that needs the least water: the least gross irrigation where the cases ran a
+// schedule, else the least irrigation requirement; the first of equal ones. `results.size()`
+// when no case gave a value.
+size_t LeastWaterIndex(const std::vector<BatchResult>& results);
+
 }  // namespace vsk

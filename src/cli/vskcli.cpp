@@ -219,6 +219,8 @@ int RunCliTo(const std::vector<std::string>& args, const CliSink& out, const Cli
                     std::find(args.begin(), args.end(), "-h") != args.end();
   if (!args.empty() && args[0] == "batch" && !help)
     return RunBatchCommand(args, out, err, errIsTerminal);
+  if (!args.empty() && args[0] == "sweep" && !help)
+    return RunSweepCommand(args, out, err, errIsTerminal);
   const CliOutput result = RunCli(args);
   out(result.out);
   err(result.err);
@@ -226,13 +228,14 @@ int RunCliTo(const std::vector<std::string>& args, const CliSink& out, const Cli
 }
 
 CliOutput RunCli(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] == "batch" &&
+  if (!args.empty() && (args[0] == "batch" || args[0] == "sweep") &&
       std::find(args.begin(), args.end(), "--help") == args.end() &&
       std::find(args.begin(), args.end(), "-h") == args.end()) {
     CliOutput result;
-    result.exitCode = RunBatchCommand(
-        args, [&](std::string_view t) { result.out += t; },
-        [&](std::string_view t) { result.err += t; }, false);
+    const CliSink out = [&](std::string_view t) { result.out += t; };
+    const CliSink err = [&](std::string_view t) { result.err += t; };
+    result.exitCode = args[0] == "batch" ? RunBatchCommand(args, out, err, false)
+                                         : RunSweepCommand(args, out, err, false);
     return result;
   }
   Texts texts;

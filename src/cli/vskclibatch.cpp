@@ -126,6 +126,85 @@ bool ParseBatchArgs(const std::vector<std::string>& args, const Texts& texts, Ba
   return true;
 }
 
+struct SweepArgs {
+  BatchCase base;
+  std::string from, to;
+  int step = 1;
+  Format format = Format::Csv;
+  int jobs = 0;
+  bool quiet = false;
+};
+
+// The command line after "sweep"; false with `error` for a wrong one.
+bool ParseSweepArgs(const std::vector<std::string>& args, const Texts& texts, SweepArgs& w,
+                    std::string& error) {
+  auto say = [&](Msg id, std::initializer_list<std::string_view> values) {
+    error = FormatText(texts(id), values);
+    return false;
+  };
+  std::string* const targets[] = {&w.base.session, &w.base.climate, &w.base.rain,
+                                  &w.base.crop,    &w.base.soil,    &w.base.settings,
+                                  &w.base.events,  &w.from,         &w.to};
+  const char* const names[] = {"--session",  "--climate", "--rain", "--crop", "--soil",
+                               "--settings", "--events",  "--from", "--to"};
+  std::string step, format, jobs;
+  for (size_t i = 1; i < args.size(); ++i) {
+    std::string name = args[i], value;
+    if (name == "--quiet") {
+      w.quiet = true;
+      continue;
+    }
+    if (name.rfind("--", 0) != 0) return say(Msg::CliExtraArgument, {name});
+    const size_t eq = name.find('=');
+    const bool inlineValue = eq != std::string::npos;
+    if (inlineValue) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    std::string* target = name == "--step"     ? &step
+                          : name == "--format" ? &format
+                          : name == "--jobs"   ? &jobs
+                                               : nullptr;
+    for (size_t k = 0; k < std::size(names); ++k)
+      if (name == names[k]) target = targets[k];
+    if (!target) return say(Msg::CliUnknownOption, {name});
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) return say(Msg::CliMissingValue, {name});
+      value = args[++i];
+    }
+    if (!target->empty()) return say(Msg::CliRepeatedOption, {name});
+    *target = value;
+  }
+  if (!format.empty() && format != "csv" && format != "text" && format != "json")
+    return say(Msg::CliBadFormat, {format});
+  w.format = format == "json" ? Format::Json : Format::Csv;
+  if (!step.empty() && (!ParseInt(step, w.step) || w.step < 1 || w.step > 365)) {
+    error = "--step must be a number of days from 1 to 365, not " + step;
+    return false;
+  }
+  if (!jobs.empty() && (!ParseInt(jobs, w.jobs) || w.jobs < 1 || w.jobs > 1024)) {
+    error = "--jobs must be a number of workers from 1 to 1024, not " + jobs;
+    return false;
+  }
+  for (const auto& [date, name] : {std::pair{&w.from, "--from"}, std::pair{&w.to, "--to"}}) {
+    if (date->empty()) return say(Msg::CliMissingOption, {"sweep", name});
+    if (!ParseDayMonth(*date)) return say(Msg::CliBadPlanting, {*date});
+  }
+  const BatchCase& b = w.base;
+  const bool files = !b.climate.empty() || !b.rain.empty() || !b.crop.empty() || !b.soil.empty();
+  if (!b.session.empty() && files) return say(Msg::CliSessionConflict, {});
+  if (b.session.empty())
+    for (const auto& [given, name] :
+         {std::pair{!b.climate.empty(), "--climate"}, std::pair{!b.rain.empty(), "--rain"},
+          std::pair{!b.crop.empty(), "--crop"}})
+      if (!given) return say(Msg::CliMissingOption, {"sweep", name});
+  return true;
+}
+
+int Workers(int asked) {
+  return asked > 0 ? asked : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 // "[#####-----]  523/1000" on one line of a terminal, redrawn in place.
 std::string ProgressBar(size_t finished, size_t total) {
   constexpr size_t kWidth = 30;
@@ -150,8 +229,7 @@ int RunBatchCommand(const std::vector<std::string>& args, const CliSink& out, co
     err("error: " + error + "\n");
     return kExitDataError;
   }
-  const int jobs =
-      b.jobs > 0 ? b.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int jobs = Workers(b.jobs);
   const bool json = b.format == Format::Json;
   if (json) {
     out("{\"cases\": [");
@@ -174,6 +252,72 @@ int RunBatchCommand(const std::vector<std::string>& args, const CliSink& out, co
       });
   if (bar) err("\n");
   if (json) out(cases.empty() ? "]}\n" : "\n]}\n");
+  return anyFailed ? kExitDataError : kExitDone;
+}
+
+int RunSweepCommand(const std::vector<std::string>& args, const CliSink& out, const CliSink& err,
+                    bool errIsTerminal) {
+  Texts texts;
+  SweepArgs w;
+  std::string error;
+  if (!ParseSweepArgs(args, texts, w, error)) {
+    err("veskaro-cli: " + error + "\n" + std::string(texts(Msg::CliUsage)) + "\n");
+    return kExitUsage;
+  }
+  std::vector<BatchCase> cases;
+  for (DateSerial date : SweepDates(*ParseDayMonth(w.from), *ParseDayMonth(w.to), w.step)) {
+    BatchCase c = w.base;
+    c.name = c.planting = FormatDayMonth(date);
+    cases.push_back(std::move(c));
+  }
+  std::vector<BatchResult> results(cases.size());
+  const bool bar = errIsTerminal && !w.quiet;
+  RunBatch(
+      cases, Workers(w.jobs), [&](size_t i, const BatchResult& r) { results[i] = r; },
+      [&](size_t finished, size_t total) {
+        if (bar) err(ProgressBar(finished, total));
+      });
+  if (bar) err("\n");
+  const size_t least = LeastWaterIndex(results);
+  bool anyFailed = false;
+  if (w.format == Format::Json) {
+    JsonWriter json;
+    json.BeginObject().Key("dates").BeginArray();
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const BatchResult& r = results[i];
+      anyFailed |= !r.ok;
+      json.BeginObject().Key("planting").String(cases[i].planting);
+      json.Key("status").String(r.ok ? "ok" : "error");
+      json.Key("irr_req").Real(r.irrReq).Key("net_irrigation").Real(r.netIrrigation);
+      json.Key("gross_irrigation").Real(r.grossIrrigation);
+      json.Key("yield_reduction").Real(r.yieldReduction).Key("least").Bool(i == least);
+      json.Key("error");
+      if (r.ok)
+        json.Null();
+      else
+        json.String(OneLine(r.error));
+      json.EndObject();
+    }
+    json.EndArray().Key("least");
+    if (least < cases.size())
+      json.String(cases[least].planting);
+    else
+      json.Null();
+    json.EndObject();
+    out(json.Text() + "\n");
+  } else {
+    std::string text =
+        "planting,status,irr_req,net_irrigation,gross_irrigation,yield_reduction,least,error\n";
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const BatchResult& r = results[i];
+      anyFailed |= !r.ok;
+      text += cases[i].planting + "," + (r.ok ? "ok," : "error,") + Number(r.irrReq) + "," +
+              Number(r.netIrrigation) + "," + Number(r.grossIrrigation) + "," +
+              Number(r.yieldReduction) + "," + (i == least ? "yes," : ",") +
+              CsvField(r.ok ? std::string() : OneLine(r.error)) + "\n";
+    }
+    out(text);
+  }
   return anyFailed ? kExitDataError : kExitDone;
 }
 

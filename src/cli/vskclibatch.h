@@ -16,4 +16,10 @@ namespace vsk::cli {
 int RunBatchCommand(const std::vector<std::string>& args, const CliSink& out, const CliSink& err,
                     bool errIsTerminal);
 
+// `args` starting with "sweep": the session's (or the files') crop planted on every date from
+// --from to --to every --step days, each run as a batch case; one row per date with the date
+// that needs the least water marked. Exit codes as for a batch.
+int RunSweepCommand(const std::vector<std::string>& args, const CliSink& out, const CliSink& err,
+                    bool errIsTerminal);
+
 }  // namespace vsk::cli

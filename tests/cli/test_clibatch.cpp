@@ -128,5 +128,41 @@ TEST_F(BatchTest, WrongManifestsAndCommandLines) {
   EXPECT_EQ(Cli({"batch", dir_.File("none.csv")}).exitCode, 1);
 }
 
+// The least-water date of a sweep is the one that single schedule runs, date by date, find.
+TEST_F(BatchTest, SweepFindsTheDateThatSingleRunsFind) {
+  const std::vector<std::string> files = {
+      "--climate", dir_.File("NAIROBI.PEM"), "--rain", dir_.File("NAIROBI.CRM"),
+      "--crop",    dir_.File("MAIZE.CRO"),   "--soil", dir_.File("LOAM.SOI")};
+  std::vector<std::string> sweep = {"sweep",  "--from", "20/11",    "--to", "10/03",
+                                    "--step", "7",      "--format", "json"};
+  sweep.insert(sweep.end(), files.begin(), files.end());
+  const Json result = ParseJson(Cli(sweep));
+  const Json& dates = result["dates"];
+  ASSERT_EQ(dates.items.size(), 16u);  // 20/11 to 05/03 every 7 days, across the year end
+  EXPECT_EQ(dates[0]["planting"].text, "20/11");
+  EXPECT_EQ(dates[6]["planting"].text, "01/01");
+  EXPECT_EQ(dates[15]["planting"].text, "05/03");
+
+  std::string least;
+  double leastGross = 0;
+  for (const Json& d : dates.items) {
+    std::vector<std::string> single = {"schedule", "--planting", d["planting"].text, "--format",
+                                       "json"};
+    single.insert(single.end(), files.begin(), files.end());
+    const Json alone = ParseJson(Cli(single));
+    const double gross = alone["totals"]["gross_irrigation"].number;
+    EXPECT_EQ(d["gross_irrigation"].number, gross) << d["planting"].text;
+    if (least.empty() || gross < leastGross) {
+      least = d["planting"].text;
+      leastGross = gross;
+    }
+  }
+  EXPECT_EQ(result["least"].text, least);
+  EXPECT_EQ(Cli({"sweep", "--session", dir_.File("MAIZE.SES"), "--from", "01/01"}).exitCode, 2);
+  EXPECT_EQ(Cli({"sweep", "--session", dir_.File("MAIZE.SES"), "--from", "01/01", "--to", "29/02"})
+                .exitCode,
+            2);
+}
+
 }  // namespace
 }  // namespace vsk::test
