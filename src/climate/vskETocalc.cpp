@@ -1,7 +1,9 @@
 #include "climate/vskETocalc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "core/vskmessages.h"
@@ -154,6 +156,37 @@ void DaylengthAndRa(const Workspace& ws, double J, double& N, double& Ra) {
 
 // ---- Penman-Monteith -------------------------------------------------------------------
 
+namespace {
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Atmospheric pressure (kPa) at the station's altitude, and the psychrometric constant.
+double PsychrometricConstant(double altitude) {
+  const double pressure = 101.3 * std::pow((293 - 0.0065 * altitude) / 293, 5.26);
+  return 0.000665 * pressure;
+}
+
+// The station's constants, made first if they were made for another station.
+const StationConstants& StationConstantsOf(ClimateState& climate) {
+  const TClimateData& station = climate.Data;
+  StationConstants& k = climate.Station;
+  if (k.valid && SameBits(k.latitude, station.Latitude) && k.south == station.South &&
+      SameBits(k.altitude, station.Altitude))
+    return k;
+  for (int J = 1; J <= 365; ++J) DaylengthAndRa(station, double(J), k.N[J], k.Ra[J]);
+  k.gamma = PsychrometricConstant(station.Altitude);
+  k.rsoDivisor = 0.75 + 0.00002 * station.Altitude;
+  k.latitude = station.Latitude;
+  k.south = station.South;
+  k.altitude = station.Altitude;
+  k.valid = true;
+  return k;
+}
+
+}  // namespace
+
 double PenmanMontEToDay(const ClimateCalc& calc, int m, TClimatePeriod p, double J, double& rs,
                         double& sunshine, bool reportHumidity) {
   const Options& o = calc.options;
@@ -173,9 +206,17 @@ double PenmanMontEToDay(const ClimateCalc& calc, int m, TClimatePeriod p, double
   const double eMin = SatVapourPressure(p.TMin);
   const double eMean = SatVapourPressure(tMean);
   const double es = (eMax + eMin) / 2;
-  // Day length (hours) and extraterrestrial radiation (MJ/m²/day).
+  // Day length (hours) and extraterrestrial radiation (MJ/m²/day), of the station's table for
+  // a whole day of the year.
+  const StationConstants& k = StationConstantsOf(calc.climate);
   double N = 0, Ra = 0;
-  DaylengthAndRa(station, J, N, Ra);
+  const int day = static_cast<int>(J);
+  if (J == day && day >= 1 && day <= 365) {
+    N = k.N[day];
+    Ra = k.Ra[day];
+  } else {
+    DaylengthAndRa(station, J, N, Ra);
+  }
   const bool polarNight = N < kPolarNightHours;
   // Relative humidity (%).
   const double rh = o.humidityasperc ? p.Humidity : p.Humidity / es * 100;
@@ -233,7 +274,7 @@ double PenmanMontEToDay(const ClimateCalc& calc, int m, TClimatePeriod p, double
   const double tk4Min = tkMin * tkMin * (tkMin * tkMin);
   const double Rnl = 4.903e-9 * (tk4Max + tk4Min) / 2 *
                      (0.34 - 0.14 * std::sqrt(std::max(0.0, ea))) *
-                     ((0.25 + 0.5 * ratio) / (0.75 + 0.00002 * station.Altitude) * 1.35 - 0.35);
+                     ((0.25 + 0.5 * ratio) / k.rsoDivisor * 1.35 - 0.35);
   // Net radiation (MJ/m²/day).
   double Rn = Rns - Rnl;
   // Soil heat flux of monthly data from the neighbouring months' mean temperatures.
@@ -250,9 +291,8 @@ double PenmanMontEToDay(const ClimateCalc& calc, int m, TClimatePeriod p, double
   // Slope of the vapour pressure curve (kPa/°C), mean of the slopes at TMax and TMin.
   const double slope = 2049 * eMax / ((p.TMax + 237.3) * (p.TMax + 237.3)) +
                        2049 * eMin / ((p.TMin + 237.3) * (p.TMin + 237.3));
-  // Atmospheric pressure (kPa) and psychrometric constant (kPa/°C).
-  const double pressure = 101.3 * std::pow((293 - 0.0065 * station.Altitude) / 293, 5.26);
-  const double gamma = 0.000665 * pressure;
+  // Psychrometric constant (kPa/°C) from the atmospheric pressure at the station's altitude.
+  const double gamma = k.gamma;
   // Wind speed at 2 m (m/s); no height correction.
   const double u2 = o.windaskmday ? p.Wind / 86.4 : p.Wind;
   // Reference evapotranspiration (mm/day).

@@ -33,6 +33,18 @@ struct TClimateData {
 };
 
 // The climate record with its ETo tables and further state.
+// What Penman-Monteith takes from the station alone, made once for the station it was made
+// for and made anew when its latitude, hemisphere or altitude changes: the day length N
+// (hours) and the extraterrestrial radiation Ra (MJ/m²/day) of every day of the year [1..365],
+// the psychrometric constant (kPa/°C) and the divisor of Rs/Rso.
+struct StationConstants {
+  bool valid = false;
+  double latitude = 0, altitude = 0;
+  bool south = false;
+  double N[366], Ra[366];
+  double gamma = 0, rsoDivisor = 0;
+};
+
 struct ClimateState {
   TClimateData Data;
   double MonthETo[13];      // mm/day (etoasmmday) or mm per month
@@ -44,6 +56,8 @@ struct ClimateState {
   // climate/vskETocalc.h): [1] TMin, [2] TMax (TMean when held as a mean), [3] Humidity,
   // [4] Wind, [5] Sunshine, [6] Radiation, [7] ETo; [0] unused.
   double AverageRow[8];
+  // Kept with the record so that every computation over the same station finds them made.
+  StationConstants Station;
 
   ClimateState() {
     for (double& v : MonthETo) v = MissingReal;
