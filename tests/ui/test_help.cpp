@@ -287,9 +287,19 @@ class HelpTest : public MainWindowFixture {
   // The shipped pages: every page the windows and dialogs name exists and holds the anchor they
   // name; every link of every page leads to a page of the folder and an anchor on it; no page
   // links out of the folder; the contents page links every page.
+  void shippedPagesAreCompleteAndTheirLinksResolve_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"en", "fr", "es"}) QTest::newRow(code) << QString::fromLatin1(code);
+  }
   void shippedPagesAreCompleteAndTheirLinksResolve() {
-    const QString folder = QString::fromStdString(HelpFolderFor("en"));
+    QFETCH(QString, language);
+    const QString folder = QString::fromStdString(HelpFolderFor(language.toStdString()));
     QVERIFY(!folder.isEmpty());
+    QVERIFY(folder.endsWith(QStringLiteral("/") + language));
+    // Every language has every English page.
+    const QString english = QString::fromStdString(HelpFolderFor("en"));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name),
+             QDir(english).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name));
     std::map<QString, std::set<std::string>> anchors;
     std::map<QString, std::string> pages;
     for (const QString& name :

@@ -99,9 +99,9 @@ class LanguageTest : public MainWindowFixture {
     QVERIFY(main_->ChooseLanguage("fr", true));
     QCOMPARE(main_->Menu("HelpMenu")->title(), QStringLiteral("&Aide"));
     QCOMPARE(main_->Action("LanguageItem_fr")->isChecked(), true);
-    // The help pages are English only: the choice is told so, in the new language.
-    QCOMPARE(ui_->TextsOf("information"),
-             Strings({"Aucun fichier d'aide disponible pour la langue actuelle"}));
+    // French help pages exist: the switch says nothing and the help follows the language.
+    QVERIFY(ui_->TextsOf("information").empty());
+    QVERIFY(QString::fromStdString(main_->HelpFolder()).endsWith(QStringLiteral("/fr")));
     QCOMPARE(Schedule()->windowTitle(), QStringLiteral("Calendrier d'irrigation de la culture"));
     const auto buttons = Schedule()->findChildren<QAbstractButton*>();
     QVERIFY(std::any_of(buttons.begin(), buttons.end(),
