@@ -45,6 +45,13 @@ struct StationConstants {
   double gamma = 0, rsoDivisor = 0;
 };
 
+// The minimum relative humidity (%) of each day record, kept with the temperatures it was
+// computed from, so that a day is computed again only when its temperatures changed.
+struct DayHumidityCache {
+  double tMin[13][32], tMax[13][32], rhMin[13][32];
+  bool valid[13][32] = {};
+};
+
 struct ClimateState {
   TClimateData Data;
   double MonthETo[13];      // mm/day (etoasmmday) or mm per month
@@ -58,6 +65,8 @@ struct ClimateState {
   double AverageRow[8];
   // Kept with the record so that every computation over the same station finds them made.
   StationConstants Station;
+  // Filled by the calculations that read the record; changes no value of it.
+  mutable DayHumidityCache DayRhMin;
 
   ClimateState() {
     for (double& v : MonthETo) v = MissingReal;

@@ -1,6 +1,8 @@
 #include "cwr/vskcwrcalc.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -27,6 +29,25 @@ void AddWeighted(StageClimate& sum, const TClimatePeriod& p, double weight) {
   const StageClimate c = RecordClimate(p);
   sum.u2 += weight * c.u2;
   sum.rhMin += weight * c.rhMin;
+}
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The climate of a day record, its minimum humidity taken from the record's cache while the
+// day's temperatures are those it was computed from.
+StageClimate DayClimate(const ClimateState& climate, int m, int d) {
+  const TClimatePeriod& p = climate.Data.Day[m][d];
+  DayHumidityCache& cache = climate.DayRhMin;
+  if (!cache.valid[m][d] || !SameBits(cache.tMin[m][d], p.TMin) ||
+      !SameBits(cache.tMax[m][d], p.TMax)) {
+    cache.rhMin[m][d] = RecordClimate(p).rhMin;
+    cache.tMin[m][d] = p.TMin;
+    cache.tMax[m][d] = p.TMax;
+    cache.valid[m][d] = true;
+  }
+  return {p.Wind, cache.rhMin[m][d]};
 }
 
 int NextMonth(int m) {
@@ -71,7 +92,7 @@ StageClimate MeanStageClimate(const Workspace& ws, MonthDay start, int n) {
       if (n <= 0) return RecordClimate(c.Day[ms][ds]);
       for (int i = 0; i < n; ++i) {
         const MonthDay day = AddCalendarDays(start, i);
-        const StageClimate r = RecordClimate(c.Day[day.month][day.day]);
+        const StageClimate r = DayClimate(ws.climate, day.month, day.day);
         sum.u2 += r.u2;
         sum.rhMin += r.rhMin;
       }

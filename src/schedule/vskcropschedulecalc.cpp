@@ -165,7 +165,14 @@ void DryBalance::Run() {
   deplBelow_ = soil_.InitialDepletion * (rootMax_ - rootIni_) * tamPerM / 100;
   if (deplBelow_ < 0) deplBelow_ = 0;  // initial roots deeper than the maximum
 
+  // A fresh result that keeps the rows' memory of an earlier run.
+  std::vector<TScheduleDay> rows = std::move(out_.ScheduleRows);
+  std::vector<TDepletionPoint> curve = std::move(out_.DepletionCurve);
+  rows.clear();
+  curve.clear();
   out_ = DryScheduleResults();
+  out_.ScheduleRows = std::move(rows);
+  out_.DepletionCurve = std::move(curve);
   const int seasonDays = se[4] > 0 ? se[4] : 1;
   out_.ScheduleRows.reserve(static_cast<size_t>(seasonDays));
   out_.DepletionCurve.reserve(static_cast<size_t>(seasonDays));
