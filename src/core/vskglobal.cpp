@@ -15,13 +15,6 @@ namespace vsk {
 
 namespace {
 
-constexpr int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-// The 36 decade lengths in month order, January decade 1 first.
-constexpr unsigned char kDecadeLength[36] = {10, 10, 11, 10, 10, 8,  10, 10, 11, 10, 10, 10,
-                                             10, 10, 11, 10, 10, 10, 10, 10, 11, 10, 10, 11,
-                                             10, 10, 10, 10, 10, 11, 10, 10, 10, 10, 10, 11};
-
 // Days from 1 January 1970 of a proleptic Gregorian date (H. Hinnant's algorithm).
 long long DaysFromCivil(int y, int m, int d) {
   y -= m <= 2;
@@ -64,31 +57,13 @@ bool ParseField(std::string_view text, int& value) {
 
 }  // namespace
 
-int MonthLength(int month) {
-  return kMonthLength[month];
-}
-int DaysBeforeMonth(int month) {
-  return kDaysBefore[month];
-}
-int DecadeLength(int month, int decade) {
-  return kDecadeLength[(month - 1) * 3 + decade - 1];
-}
-int DecadeOfDay(int dayOfMonth) {
-  return dayOfMonth <= 10 ? 1 : dayOfMonth <= 20 ? 2 : 3;
-}
-int DecadeIndex(int month, int decade) {
-  return (month - 1) * 3 + decade;
-}
-int DayOfYear(int month, int day) {
-  return kDaysBefore[month] + day;
-}
 int MidMonthDay(int month) {
-  return kDaysBefore[month] + kMonthLength[month] / 2;
+  return calendar::kDaysBefore[month] + calendar::kMonthLength[month] / 2;
 }
 
 bool IsValidDate(int year, int month, int day) {
   if (month < 1 || month > 12 || day < 1) return false;
-  const int length = (month == 2 && IsLeap(year)) ? 29 : kMonthLength[month];
+  const int length = (month == 2 && IsLeap(year)) ? 29 : calendar::kMonthLength[month];
   return day <= length;
 }
 

@@ -16,13 +16,40 @@ inline constexpr int MissingInt = -999;
 
 // ---- Calendar: one non-leap year of 365 days, 12 months, 36 decades --------------------
 
-int MonthLength(int month);               // 28..31
-int DaysBeforeMonth(int month);           // 0 for January, 334 for December
-int DecadeLength(int month, int decade);  // 8..11
-int DecadeOfDay(int dayOfMonth);          // 1 for 1..10, 2 for 11..20, 3 for 21 and later
-int DecadeIndex(int month, int decade);   // 1..36
-int DayOfYear(int month, int day);        // 1..365
-int MidMonthDay(int month);               // 15, 45, 74, ...
+namespace calendar {
+inline constexpr int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+// The 36 decade lengths in month order, January decade 1 first.
+inline constexpr unsigned char kDecadeLength[36] = {10, 10, 11, 10, 10, 8,  10, 10, 11, 10, 10, 10,
+                                                    10, 10, 11, 10, 10, 10, 10, 10, 11, 10, 10, 11,
+                                                    10, 10, 10, 10, 10, 11, 10, 10, 10, 10, 10, 11};
+}  // namespace calendar
+
+// 28..31
+inline int MonthLength(int month) {
+  return calendar::kMonthLength[month];
+}
+// 0 for January, 334 for December
+inline int DaysBeforeMonth(int month) {
+  return calendar::kDaysBefore[month];
+}
+// 8..11
+inline int DecadeLength(int month, int decade) {
+  return calendar::kDecadeLength[(month - 1) * 3 + decade - 1];
+}
+// 1 for 1..10, 2 for 11..20, 3 for 21 and later
+inline int DecadeOfDay(int dayOfMonth) {
+  return dayOfMonth <= 10 ? 1 : dayOfMonth <= 20 ? 2 : 3;
+}
+// 1..36
+inline int DecadeIndex(int month, int decade) {
+  return (month - 1) * 3 + decade;
+}
+// 1..365
+inline int DayOfYear(int month, int day) {
+  return calendar::kDaysBefore[month] + day;
+}
+int MidMonthDay(int month);  // 15, 45, 74, ...
 
 // ---- Date serials: whole days counted from 30 December 1899 (day 0 = no date) ----------
 

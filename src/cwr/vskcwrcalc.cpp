@@ -90,8 +90,9 @@ StageClimate MeanStageClimate(const Workspace& ws, MonthDay start, int n) {
     }
     case EtoKind::DayPM: {  // daily records: the plain mean over the days of the period
       if (n <= 0) return RecordClimate(c.Day[ms][ds]);
+      MonthDay day = start;
       for (int i = 0; i < n; ++i) {
-        const MonthDay day = AddCalendarDays(start, i);
+        if (i > 0 && ++day.day > MonthLength(day.month)) day = {NextMonth(day.month), 1};
         const StageClimate r = DayClimate(ws.climate, day.month, day.day);
         sum.u2 += r.u2;
         sum.rhMin += r.rhMin;
@@ -252,7 +253,7 @@ void ComputeCwr(const Workspace& ws, TCropRecord crop, bool dryCrop, DateSerial 
       row->LastDay = d;
       row->DayNumber = z;
       row->Stage = *stageText;
-      row->AreaPercent = static_cast<int>(std::lround(a * 100));
+      row->AreaPercent = a == 1 ? 100 : static_cast<int>(std::lround(a * 100));
     }
 
     ++t;
