@@ -268,8 +268,10 @@ int RunReportCommand(int argc, char** argv, const ReportRequest& request) {
     report.footer = {program, std::string(ws.text(Msg::OutPage)), stamp};
     report.font = DefaultReportFont();
     const std::string pdf = ReportPdf(report);
-    if (!WriteFileAtomic(request.pdf, pdf)) {
-      ws.ui.error(FormatText(ws.text(Msg::CropSoilWriteError), {request.pdf}));
+    FileFailure failure;
+    if (!WriteFileAtomic(request.pdf, pdf, &failure)) {
+      ws.ui.error(WithCause(FormatText(ws.text(Msg::CropSoilWriteError), {request.pdf}), failure,
+                            ws.texts));
       ok = false;
     }
   }
