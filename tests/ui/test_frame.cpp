@@ -70,27 +70,42 @@ class FrameTest : public MainWindowFixture {
     QVERIFY(!splash);
   }
 
-  // A file that is not a data file opens nothing; a missing file or a folder gets the
-  // readers' open error; a file that fails to read gets the reader's message. No window.
+  // A file that is not a data file opens nothing and says why; a missing file or a folder gets
+  // the readers' open error with its cause; a file that fails to read gets the reader's
+  // message with the line and token where it failed. No window.
   void commandLineOpensOnlyDataFiles() {
     const std::string schedule = home_->File("plan.sch");
     WriteText(schedule, "VESKARO 8.0 Schedule\r\n");
     main_->OpenCommandLineFile(schedule);
-    QVERIFY(ui_->shown.empty());
+    main_->OpenCommandLineFile(ws_->SettingsFile);
+    QCOMPARE(
+        ui_->TextsOf("warning"),
+        std::vector<std::string>(
+            {schedule + " was not opened\rA schedule file belongs to a crop and a soil: open them "
+                        "or their session, then open the schedule file in the schedule window",
+             ws_->SettingsFile +
+                 " was not opened\rThe command line opens climate/ETo, rain, crop, soil, "
+                 "cropping pattern and session files"}));
+    ui_->shown.clear();
     const std::string missing = home_->File("missing.PEM");
     main_->OpenCommandLineFile(missing);
     main_->OpenCommandLineFile(home_->path());
-    QCOMPARE(
-        ui_->TextsOf("error"),
-        std::vector<std::string>(
-            {"Error opening file " + missing + "\rProbable cause: file does not exist",
-             "Error opening file " + home_->path() + "\rProbable cause: file does not exist"}));
+    QCOMPARE(ui_->TextsOf("error"),
+             std::vector<std::string>({"Error opening file " + missing +
+                                           "\rProbable cause: file does not exist\rCause: No "
+                                           "such file or directory",
+                                       "Error opening file " + home_->path() +
+                                           "\rProbable cause: file does not exist\rCause: Is a "
+                                           "directory"}));
     ui_->shown.clear();
     const std::string bad = home_->File("bad.PEM");
     WriteText(bad, "VESKARO 8.0 Climate data\r\n 0   3\r\nX\r\nY\r\nabc\r\n");
     main_->OpenCommandLineFile(bad);
     QCOMPARE(main_->ChildCount(), 0);
-    QCOMPARE(ui_->TextsOf("error").size(), size_t(1));
+    QCOMPARE(
+        ui_->TextsOf("error"),
+        std::vector<std::string>({"Error reading data from file " + bad +
+                                  "\rline 5: \"abc\" cannot be read (a number was expected)"}));
   }
 
   // A pattern file on the command line opens the cropping pattern window; a pattern file

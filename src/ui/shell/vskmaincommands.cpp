@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "climate/vskETocalc.h"
+#include "core/vskdatafile.h"
 #include "core/vskglobal.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
@@ -257,7 +258,13 @@ void TMainForm::DiscardWindowlessData() {
 // ---- reading files ----------------------------------------------------------------------
 
 bool TMainForm::ReadDataFile(DataKind kind, const std::string& path) {
-  return ReadDataFileOfKind(ws_, kind, path);
+  // The reader's message shows where the file failed (its line and token) on a line of its
+  // own, known only once the reader has shown it: the message is held back until then.
+  HeldMessages held(ws_.relay);
+  std::string where;
+  const bool ok = ReadDataFileOfKind(ws_, kind, path, &where);
+  held.Release(where);
+  return ok;
 }
 
 void TMainForm::OpenDataWindow(DataKind kind) {
@@ -319,10 +326,20 @@ void TMainForm::ReportFilesWithoutWindow() {
 }
 
 void TMainForm::OpenCommandLineFile(const std::string& path) {
-  // A missing file or a folder gets the readers' open error; another file that is not a
-  // data file opens nothing.
+  // A missing file or a folder gets the readers' open error with its cause; a file that the
+  // command line does not open says so.
   if (!DataFileExists(path)) {
-    ws_.ui.error(FormatText(ws_.text(Msg::ClimateOpenError), {path}));
+    std::string content;
+    FileFailure failure;
+    ReadWholeFile(path, content, &failure);
+    ws_.ui.error(
+        WithCause(FormatText(ws_.text(Msg::ClimateOpenError), {path}), failure, ws_.texts));
+    return;
+  }
+  const std::string ext = UpperCase(FileExtension(path));
+  if (ext != ".SES" && SlotOfFile(path, ws_.session.CropIsDry) == WindowSlot::Count) {
+    const Msg why = ext == ".SCH" ? Msg::GuiCommandLineSchedule : Msg::GuiCommandLineNotData;
+    ws_.ui.warning(FormatText(ws_.text(why), {path}));
     return;
   }
   OpenAnyFile(path, false);
