@@ -180,6 +180,12 @@ TEST(ReadWholeFile, CausesOfFailure) {
   EXPECT_FALSE(ReadWholeFile(dir.File("pipe.PEM"), content, &failure));
   EXPECT_EQ(Cause(failure),
             "Cause: this is not a regular file (a device, a named pipe or a socket)");
+  EXPECT_FALSE(ReadWholeFile("/dev/zero", content, &failure));
+  EXPECT_EQ(failure.cause, FileFailure::Cause::NotRegular);
+  fs::create_symlink(dir.File("loop2"), dir.File("loop1"));
+  fs::create_symlink(dir.File("loop1"), dir.File("loop2"));
+  EXPECT_FALSE(ReadWholeFile(dir.File("loop1"), content, &failure));
+  EXPECT_EQ(Cause(failure), "Cause: Too many levels of symbolic links");
   EXPECT_FALSE(ReadWholeFile(dir.File(std::string(300, 'n')), content, &failure));
   EXPECT_EQ(Cause(failure), "Cause: File name too long");
   EXPECT_EQ(WithCause("Error opening file x", FileFailure(), Texts()), "Error opening file x");

@@ -33,11 +33,13 @@ class ReportUi : public SilentUi {
   std::string text;
 
  private:
+  // One line each; bytes of a file in a message (a name) arrive escaped, never as terminal
+  // controls.
   void Add(std::string_view t) {
     std::string line(t);
     for (char& c : line)
       if (c == '\r' || c == '\n') c = ' ';
-    text += "veskaro: " + line + "\n";
+    text += "veskaro: " + EscapeControls(line, false) + "\n";
   }
 };
 
