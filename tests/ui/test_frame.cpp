@@ -108,6 +108,38 @@ class FrameTest : public MainWindowFixture {
                                   "\rline 5: \"abc\" cannot be read (a number was expected)"}));
   }
 
+  // Save writes through a link to the file it names and the link stays; it never replaces a
+  // read-only file, whoever runs the program: the message names the file and the cause, and
+  // the file and the window's changes stay.
+  void saveWritesThroughLinksAndRefusesReadOnlyFiles() {
+    const std::string real = Copy("tarvessa.PEM");
+    const std::string link = home_->File("link.PEM");
+    std::filesystem::create_symlink(real, link);
+    main_->OpenCommandLineFile(link);
+    QVERIFY(Climate());
+    const std::string before = ReadText(real);
+    Type(Climate(), 2, kTMax, "31");
+    main_->SaveCommandRun(SaveCommand::Save);
+    QVERIFY(std::filesystem::is_symlink(link));
+    QVERIFY(ReadText(real) != before);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsSaved));
+
+    const std::string saved = ReadText(real);
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    Type(Climate(), 2, kTMax, "33");
+    main_->SaveCommandRun(SaveCommand::Save);
+    QCOMPARE(ui_->TextsOf("error"),
+             std::vector<std::string>{"Error writing data to file " + link +
+                                      "\rPossible causes: invalid target drive/dir or file is "
+                                      "read-only\rCause: the file is read-only"});
+    QCOMPARE(ReadText(real), saved);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
+    std::filesystem::permissions(real, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+
   // A pattern file on the command line opens the cropping pattern window; a pattern file
   // chosen in the climate window's Open dialog is read as climate data and refused there,
   // leaving the pattern as it was.
