@@ -263,7 +263,8 @@ bool TMainForm::ReadDataFile(DataKind kind, const std::string& path) {
   HeldMessages held(ws_.relay);
   std::string where;
   const bool ok = ReadDataFileOfKind(ws_, kind, path, &where);
-  held.Release(where);
+  // A file that cannot even be opened has no place to name: its message gives the cause.
+  held.Release(DataFileExists(path) ? where : std::string());
   return ok;
 }
 
