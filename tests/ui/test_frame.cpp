@@ -108,6 +108,20 @@ class FrameTest : public MainWindowFixture {
                                   "\rline 5: \"abc\" cannot be read (a number was expected)"}));
   }
 
+  // A file opened into the active window that fails to read names its line and token too.
+  void openIntoTheWindowNamesWhereTheFileFailed() {
+    main_->ClimateButtonCommand();
+    QVERIFY(Climate());
+    const std::string bad = home_->File("bad.PEM");
+    WriteText(bad, "VESKARO 8.0 Climate data\r\n 0   3\r\nX\r\nY\r\nabc\r\n");
+    ui_->dialogAnswers.push_back(bad);
+    main_->OpenCommand();
+    QCOMPARE(
+        ui_->TextsOf("error"),
+        std::vector<std::string>({"Error reading data from file " + bad +
+                                  "\rline 5: \"abc\" cannot be read (a number was expected)"}));
+  }
+
   // Save writes through a link to the file it names and the link stays; it never replaces a
   // read-only file, whoever runs the program: the message names the file and the cause, and
   // the file and the window's changes stay.
@@ -161,7 +175,9 @@ class FrameTest : public MainWindowFixture {
     main_->OpenCommand();
     QVERIFY(Climate());
     QCOMPARE(ui_->TextsOf("error"),
-             std::vector<std::string>{"Error reading data from file " + pattern});
+             std::vector<std::string>{"Error reading data from file " + pattern +
+                                      "\rline 3: \"Nairobi\" cannot be read (a whole number was "
+                                      "expected)"});
     QCOMPARE(ws_->session.File(DataKind::Pattern), pattern);
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsSaved));
   }

@@ -370,9 +370,26 @@ void TMainForm::OpenAnyFile(const std::string& path, bool chosen) {
   }
 }
 
+std::string TMainForm::FailurePlace(DataKind kind, const std::string& path) const {
+  // Read again into a workspace of its own, which shows nothing and changes nothing here.
+  if (!DataFileExists(path)) return {};
+  SilentUi silent;
+  Workspace scratch(silent);
+  scratch.options = ws_.options;
+  scratch.session.CropIsDry = ws_.session.CropIsDry;
+  std::string where;
+  ReadDataFileOfKind(scratch, kind, path, &where);
+  return where;
+}
+
 void TMainForm::OpenIntoWindow(TDataForm* window, const std::string& path) {
   if (RefuseWithoutWindow(path)) return;
-  if (window->ReadFile(path)) {
+  // The window reads with its own reader; when that fails, its message also names the line
+  // and token where the file failed.
+  HeldMessages held(ws_.relay);
+  const bool read = window->ReadFile(path);
+  held.Release(read ? std::string() : FailurePlace(RowOf(window->Slot()).kind, path));
+  if (read) {
     AddRecentFile(RowOf(window->Slot()).recent, path);
     ws_.session.KeepDataOnClose = false;
     OpenByExtension(path);
