@@ -161,6 +161,14 @@ bool FindMissingFile(Workspace& ws, std::string& path, std::string_view kindWord
 bool SaveSession(Workspace& ws, bool saveAs) {
   if (!UntitledDataAllowSession(ws)) return false;
   SessionState& s = ws.session;
+  // A line break in a file name would end its line in the session file and turn the rest of
+  // the name into lines of their own: such a session is not written (and no name is asked for).
+  for (int k = 0; k < kDataKindCount; ++k) {
+    const std::string& file = s.File(static_cast<DataKind>(k));
+    if (file.find_first_of("\r\n") == std::string::npos) continue;
+    ws.ui.error(FormatText(ws.text(Msg::SesNameLineBreak), {EscapeControls(file, false)}));
+    return false;
+  }
   std::string path;
   if (!saveAs && !IsUntitled(s.SessionFileName)) {
     path = s.SessionFileName;
@@ -173,14 +181,6 @@ bool SaveSession(Workspace& ws, bool saveAs) {
     const auto chosen = AskSaveFileName(ws, request);
     if (!chosen) return false;
     path = *chosen;
-  }
-  // A line break in a file name would end its line in the session file and turn the rest of
-  // the name into lines of their own: such a session is not written.
-  for (int k = 0; k < kDataKindCount; ++k) {
-    const std::string& file = s.File(static_cast<DataKind>(k));
-    if (file.find_first_of("\r\n") == std::string::npos) continue;
-    ws.ui.error(FormatText(ws.text(Msg::SesNameLineBreak), {EscapeControls(file, false)}));
-    return false;
   }
   s.Current(FolderKind::Session) = FileFolder(path);
   FileFailure failure;
