@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/vskini.h"
 #include "core/vsksessionstate.h"
@@ -23,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const vsk::Texts texts;
   const std::string path = vsk::fuzz::WriteInput("VESKARO.INI", data, size);
   vsk::Options options;
+  // A file that holds NUL bytes is not text, so no settings file: refused, nothing read.
+  if (std::string_view(reinterpret_cast<const char*>(data), size).find('\0') !=
+      std::string_view::npos) {
+    VSK_FUZZ_CHECK(!vsk::ReadOptions(path, options, false, false, texts));
+    VSK_FUZZ_CHECK(OptionsText(options, texts) == OptionsText(vsk::Options(), texts));
+    return 0;
+  }
   VSK_FUZZ_CHECK(vsk::ReadOptions(path, options, false, false, texts));
   vsk::SessionState session;
   VSK_FUZZ_CHECK(vsk::ReadFolders(path, session, texts));

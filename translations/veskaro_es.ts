@@ -4620,5 +4620,60 @@ veskaro-cli realiza los mismos cálculos desde scripts (veskaro-cli --help).
         <comment>PrintFontSize</comment>
         <translation>El tamaño debe estar entre 6 y 20</translation>
     </message>
+    <message>
+        <source>Cause: %s</source>
+        <comment>FileCause</comment>
+        <translation>Causa: %s</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a device, a named pipe or a socket)</source>
+        <comment>FileNotRegular</comment>
+        <translation>no es un archivo normal (un dispositivo, una tubería con nombre o un socket)</translation>
+    </message>
+    <message>
+        <source>the file holds %s bytes, far more than any VESKARO file (at most %s bytes are read)</source>
+        <comment>FileTooLarge</comment>
+        <translation>el archivo contiene %s bytes, mucho más que cualquier archivo de VESKARO (se leen como máximo %s bytes)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>FileReadOnly</comment>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is not a text file</source>
+        <comment>FileNotText</comment>
+        <translation>el archivo no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>a value holds a line break, which the file cannot keep</source>
+        <comment>FileLineBreak</comment>
+        <translation>un valor contiene un salto de línea, que el archivo no puede conservar</translation>
+    </message>
+    <message>
+        <source>The name of the file %s holds a line break, which a session file cannot keep<byte value="xd"/>The session was not saved: give the file a name without a line break and open it again</source>
+        <comment>SesNameLineBreak</comment>
+        <translation>El nombre del archivo %s contiene un salto de línea, que un archivo de sesión no puede conservar<byte value="xd"/>La sesión no se guardó: dé al archivo un nombre sin salto de línea y vuelva a abrirlo</translation>
+    </message>
+    <message>
+        <source>Line %s holds more than %s values: far more than any climate record</source>
+        <comment>ImportTooManyColumns</comment>
+        <translation>La línea %s contiene más de %s valores: mucho más que cualquier registro climático</translation>
+    </message>
+    <message>
+        <source>Line %s: the file holds more than %s rows, far more than any climate record</source>
+        <comment>ImportTooManyRows</comment>
+        <translation>Línea %s: el archivo contiene más de %s filas, mucho más que cualquier registro climático</translation>
+    </message>
+    <message>
+        <source>%s was not opened<byte value="xd"/>The command line opens climate/ETo, rain, crop, soil, cropping pattern and session files</source>
+        <comment>GuiCommandLineNotData</comment>
+        <translation>%s no se abrió<byte value="xd"/>La línea de comandos abre archivos de clima/ETo, lluvia, cultivo, suelo, patrón de cultivos y sesión</translation>
+    </message>
+    <message>
+        <source>%s was not opened<byte value="xd"/>A schedule file belongs to a crop and a soil: open them or their session, then open the schedule file in the schedule window</source>
+        <comment>GuiCommandLineSchedule</comment>
+        <translation>%s no se abrió<byte value="xd"/>Un archivo de calendario pertenece a un cultivo y a un suelo: ábralos o abra su sesión, y luego abra el archivo de calendario en la ventana del calendario de riego</translation>
+    </message>
 </context>
 </TS>

@@ -4620,5 +4620,60 @@ veskaro-cli effectue les mêmes calculs depuis des scripts (veskaro-cli --help).
         <comment>PrintFontSize</comment>
         <translation>La taille doit être comprise entre 6 et 20</translation>
     </message>
+    <message>
+        <source>Cause: %s</source>
+        <comment>FileCause</comment>
+        <translation>Cause : %s</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a device, a named pipe or a socket)</source>
+        <comment>FileNotRegular</comment>
+        <translation>ce n&apos;est pas un fichier ordinaire (un périphérique, un tube nommé ou un socket)</translation>
+    </message>
+    <message>
+        <source>the file holds %s bytes, far more than any VESKARO file (at most %s bytes are read)</source>
+        <comment>FileTooLarge</comment>
+        <translation>le fichier contient %s octets, bien plus que tout fichier VESKARO (au plus %s octets sont lus)</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>FileReadOnly</comment>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is not a text file</source>
+        <comment>FileNotText</comment>
+        <translation>le fichier n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>a value holds a line break, which the file cannot keep</source>
+        <comment>FileLineBreak</comment>
+        <translation>une valeur contient un saut de ligne, que le fichier ne peut pas conserver</translation>
+    </message>
+    <message>
+        <source>The name of the file %s holds a line break, which a session file cannot keep<byte value="xd"/>The session was not saved: give the file a name without a line break and open it again</source>
+        <comment>SesNameLineBreak</comment>
+        <translation>Le nom du fichier %s contient un saut de ligne, qu&apos;un fichier de session ne peut pas conserver<byte value="xd"/>La session n&apos;a pas été enregistrée : donnez au fichier un nom sans saut de ligne et ouvrez-le à nouveau</translation>
+    </message>
+    <message>
+        <source>Line %s holds more than %s values: far more than any climate record</source>
+        <comment>ImportTooManyColumns</comment>
+        <translation>La ligne %s contient plus de %s valeurs : bien plus que tout relevé climatique</translation>
+    </message>
+    <message>
+        <source>Line %s: the file holds more than %s rows, far more than any climate record</source>
+        <comment>ImportTooManyRows</comment>
+        <translation>Ligne %s : le fichier contient plus de %s lignes, bien plus que tout relevé climatique</translation>
+    </message>
+    <message>
+        <source>%s was not opened<byte value="xd"/>The command line opens climate/ETo, rain, crop, soil, cropping pattern and session files</source>
+        <comment>GuiCommandLineNotData</comment>
+        <translation>%s n&apos;a pas été ouvert<byte value="xd"/>La ligne de commande ouvre les fichiers de climat/ETo, de pluie, de culture, de sol, d&apos;assolement et de session</translation>
+    </message>
+    <message>
+        <source>%s was not opened<byte value="xd"/>A schedule file belongs to a crop and a soil: open them or their session, then open the schedule file in the schedule window</source>
+        <comment>GuiCommandLineSchedule</comment>
+        <translation>%s n&apos;a pas été ouvert<byte value="xd"/>Un fichier de calendrier appartient à une culture et à un sol : ouvrez-les ou leur session, puis ouvrez le fichier de calendrier dans la fenêtre du calendrier d&apos;irrigation</translation>
+    </message>
 </context>
 </TS>

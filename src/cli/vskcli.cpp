@@ -1,7 +1,9 @@
 #include "cli/vskcli.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "cli/vskcliargs.h"
 #include "cli/vskclibatch.h"
@@ -10,6 +12,7 @@
 #include "climate/vskclimatefile.h"
 #include "climate/vskclimaterecalc.h"
 #include "core/vskdatafile.h"
+#include "core/vskglobal.h"
 #include "core/vsksession.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
@@ -106,10 +109,14 @@ class Runner {
   bool LoadSettings() {
     if (!a_.settings) return true;
     ws_.SettingsFile = *a_.settings;
-    if (!DataFileExists(*a_.settings)) return true;
-    if (!ReadFolders(*a_.settings, ws_.session, ws_.texts) ||
-        !ReadOptions(*a_.settings, ws_.options, false, false, ws_.texts)) {
-      ws_.error(Msg::IniReadError);
+    // Only a name that is not there at all gives the defaults: a folder, a pipe or a file that
+    // is not text in its place is an error that says why.
+    std::error_code ec;
+    if (!std::filesystem::exists(*a_.settings, ec)) return true;
+    FileFailure failure;
+    if (!ReadFolders(*a_.settings, ws_.session, ws_.texts, &failure) ||
+        !ReadOptions(*a_.settings, ws_.options, false, false, ws_.texts, &failure)) {
+      ws_.ui.error(SettingsErrorText(Msg::IniReadError, failure, ws_.texts));
       return false;
     }
     ws_.session.StartUp(ws_.options);
@@ -243,7 +250,8 @@ CliOutput RunCli(const std::vector<std::string>& args) {
   CliOutput result;
   if (!parsed.ok) {
     result.exitCode = kExitUsage;
-    result.err = "veskaro-cli: " + parsed.error + "\n" + std::string(texts(Msg::CliUsage)) + "\n";
+    result.err = "veskaro-cli: " + EscapeControls(ShownMessageText(parsed.error), false) + "\n" +
+                 std::string(texts(Msg::CliUsage)) + "\n";
     return result;
   }
   if (parsed.args.command == Command::Help) {

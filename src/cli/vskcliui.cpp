@@ -1,6 +1,19 @@
 #include "cli/vskcliui.h"
 
+#include "core/vskglobal.h"
+
 namespace vsk::cli {
+
+namespace {
+// A token (a path, a value read from a file) is shown up to this many characters, a whole
+// message up to kMaxMessageChars.
+constexpr size_t kMaxTokenChars = 200;
+constexpr size_t kMaxMessageChars = 2000;
+}  // namespace
+
+std::string ShownMessageText(std::string_view text) {
+  return EscapeControls(CutLongTokens(CutText(text, kMaxMessageChars), kMaxTokenChars), true);
+}
 
 Answer CliUi::ask(AskKind, std::string_view text, Buttons buttons) {
   Add("warning", text);
@@ -23,7 +36,7 @@ std::string CliUi::LastError() const {
 void CliUi::AddDetailToLastError(const std::string& detail) {
   for (auto it = messages_.rbegin(); it != messages_.rend(); ++it)
     if (it->kind == "error") {
-      it->detail = detail;
+      it->detail = EscapeControls(ShownMessageText(detail), false);
       return;
     }
 }

@@ -10,6 +10,11 @@
 
 namespace vsk::cli {
 
+// A message as the command line shows it: bytes of a file that reach a message (names,
+// tokens) are written as visible escapes, never as control characters for the terminal, and a
+// long token or a long message is cut. Line breaks stay.
+std::string ShownMessageText(std::string_view text);
+
 struct CliMessage {
   std::string kind;    // "error", "warning" or "information"
   std::string text;    // as the program wrote it ("\r" for line breaks)
@@ -42,7 +47,7 @@ class CliUi : public Ui {
 
  private:
   void Add(const char* kind, std::string_view text) {
-    messages_.push_back({kind, std::string(text), {}});
+    messages_.push_back({kind, ShownMessageText(text), {}});
   }
   std::vector<CliMessage> messages_;
 };

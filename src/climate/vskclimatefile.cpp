@@ -279,8 +279,10 @@ int EtoKindOfFile(const std::string& path) {
 
 bool ReadClimateFile(Workspace& ws, const std::string& path, std::string* detail) {
   std::string content;
-  if (!ReadWholeFile(path, content)) {
-    ws.ui.error(FormatText(ws.text(Msg::ClimateOpenError), {ShownName(path)}));
+  FileFailure failure;
+  if (!ReadWholeFile(path, content, &failure)) {
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::ClimateOpenError), {ShownName(path)}), failure,
+                          ws.texts));
     if (detail) *detail = "the file cannot be opened";
     return false;
   }
@@ -384,8 +386,10 @@ bool WriteClimateFile(Workspace& ws, const std::string& path, std::string* detai
       AppendLine(out, DataLine(rec, rec.Data.Month[m], rec.MonthETo[m]));
   }
 
-  if (!WriteFileAtomic(path, FileTextFromUtf8(out))) {
-    ws.ui.error(FormatText(ws.text(Msg::ClimateWriteError), {ShownName(path)}));
+  FileFailure failure;
+  if (!WriteFileAtomic(path, FileTextFromUtf8(out), &failure)) {
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::ClimateWriteError), {ShownName(path)}), failure,
+                          ws.texts));
     if (detail) *detail = "the file cannot be written";
     return false;
   }

@@ -57,13 +57,31 @@ char DetectSeparator(std::string_view text) {
   return ',';
 }
 
+// The most columns and rows a table may have: far beyond any climate record (a handful of
+// columns, a century of days), so that a table that is none is refused before it fills the
+// memory.
+constexpr size_t kMaxImportColumns = 100;
+constexpr size_t kMaxImportRows = 40000;
+
+// Why the text could not be cut into records.
+struct SplitProblem {
+  Msg id = Msg::ImportOpenQuote;
+  int line = 0;  // where a quote opened, or the record that holds too many values
+};
+
 // Cuts the text into records of cells. A quoted value may hold separators, doubled quotes
-// and line ends. False when a quote is left open (`openLine` is where it opened).
+// and line ends. False when a quote is left open, or a record holds more columns or the text
+// more records than any climate record.
 bool SplitRecords(std::string_view text, char separator, std::vector<CsvRow>& records,
-                  int& openLine) {
+                  SplitProblem& problem) {
   int line = 1;
   size_t i = 0;
+  int& openLine = problem.line;
   while (i < text.size()) {
+    if (records.size() >= kMaxImportRows) {
+      problem = {Msg::ImportTooManyRows, line};
+      return false;
+    }
     CsvRow record;
     record.line = line;
     std::string cell;
@@ -89,6 +107,10 @@ bool SplitRecords(std::string_view text, char separator, std::vector<CsvRow>& re
       } else if (c == separator) {
         record.cells.push_back(Trim(cell));
         cell.clear();
+        if (record.cells.size() >= kMaxImportColumns) {
+          problem = {Msg::ImportTooManyColumns, record.line};
+          return false;
+        }
       } else if (lineEnd) {
         ended = true;
       } else {
@@ -221,10 +243,11 @@ bool ParseCsv(std::string_view fileText, CsvTable& table, const Texts& texts,
   table = CsvTable();
   table.separator = DetectSeparator(text);
   std::vector<CsvRow> records;
-  int openLine = 0;
-  if (!SplitRecords(text, table.separator, records, openLine)) {
-    SetImportProblem(problem, texts, Msg::ImportOpenQuote, openLine, -1,
-                     {std::to_string(openLine)});
+  SplitProblem split;
+  if (!SplitRecords(text, table.separator, records, split)) {
+    const std::string limit =
+        std::to_string(split.id == Msg::ImportTooManyRows ? kMaxImportRows : kMaxImportColumns);
+    SetImportProblem(problem, texts, split.id, split.line, -1, {std::to_string(split.line), limit});
     return false;
   }
   bool header = false;

@@ -459,11 +459,72 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
   auto arg = args.begin();
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's') {
-      if (arg != args.end()) out += *arg++;
+      if (arg != args.end()) out += CutText(*arg++, kMaxArgumentChars);
       ++i;
     } else {
       out += pattern[i];
     }
+  }
+  return out;
+}
+
+std::string CutText(std::string_view text, size_t maxChars) {
+  if (text.size() <= maxChars || Utf8Length(text) <= maxChars) return std::string(text);
+  return Utf8Left(text, maxChars) + "...";
+}
+
+std::string CutLongTokens(std::string_view text, size_t maxChars) {
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of(" \r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    out += CutText(text.substr(start, end - start), maxChars);
+    if (end < text.size()) out += text[end];
+    start = end + 1;
+  }
+  return out;
+}
+
+namespace {
+
+// The length of the UTF-8 character that starts at `i`, 0 when the bytes there are none.
+size_t Utf8CharLength(std::string_view text, size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  const size_t length = c < 0x80           ? 1
+                        : (c >> 5) == 0x6  ? 2
+                        : (c >> 4) == 0xE  ? 3
+                        : (c >> 3) == 0x1E ? 4
+                                           : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (size_t k = 1; k < length; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string EscapeControls(std::string_view text, bool keepLineBreaks) {
+  std::string out;
+  char buf[16];
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const size_t length = Utf8CharLength(text, i);
+    if (length == 0 || ((c < 0x20 || c == 0x7F) && !(keepLineBreaks && (c == '\r' || c == '\n')))) {
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+      ++i;
+      continue;
+    }
+    // C1 controls (U+0080 to U+009F) act on terminals as well.
+    const auto second = length == 2 ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c == 0xC2 && second >= 0x80 && second <= 0x9F) {
+      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(second));
+      out += buf;
+    } else {
+      out.append(text.substr(i, length));
+    }
+    i += length;
   }
   return out;
 }

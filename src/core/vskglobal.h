@@ -140,8 +140,21 @@ std::string Utf8Left(std::string_view text, size_t count);
 // LeftAlignText counting characters: the text cut or filled up to `width` characters.
 std::string LeftAlignChars(std::string_view text, char fill, int width);
 
-// Replaces each "%s" in turn by the next argument.
+// Replaces each "%s" in turn by the next argument. An argument longer than
+// kMaxArgumentChars characters (a value read from a file) is cut there, with "..." after it,
+// so that no message grows beyond what a message box or a terminal can show.
+inline constexpr size_t kMaxArgumentChars = 1000;
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+// At most `maxChars` characters of a UTF-8 text, with "..." after a text that was cut.
+std::string CutText(std::string_view text, size_t maxChars);
+// Every run of characters without a blank or a line break that is longer than `maxChars`
+// characters is cut to that length, with "..." after it.
+std::string CutLongTokens(std::string_view text, size_t maxChars);
+// The text with every control character written as a visible escape ("\x1B", "\u009B"), and
+// every byte that is no part of a UTF-8 character as "\xNN": text read from a file can then
+// never drive a terminal. CR and LF stay when `keepLineBreaks`.
+std::string EscapeControls(std::string_view text, bool keepLineBreaks);
 
 // Upper-case copy of an ASCII text (file extensions, keys).
 std::string UpperCase(std::string_view text);

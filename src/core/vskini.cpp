@@ -1,5 +1,6 @@
 #include "core/vskini.h"
 
+#include <cerrno>
 #include <charconv>
 
 #include "core/vskdatafile.h"
@@ -99,10 +100,20 @@ bool ParseIniReal(std::string_view text, double& value) {
   return true;
 }
 
-bool IniFile::Load(const std::string& path) {
+bool IniFile::Load(const std::string& path, FileFailure* failure) {
   lines_.clear();
   std::string content;
-  if (!ReadWholeFile(path, content)) return !DataFileExists(path);
+  FileFailure why;
+  if (!ReadWholeFile(path, content, &why, kMaxSettingsFileBytes)) {
+    // A file that is not there is an empty one.
+    if (why.cause == FileFailure::Cause::System && why.error == ENOENT) return true;
+    if (failure) *failure = why;
+    return false;
+  }
+  if (content.find('\0') != std::string::npos) {
+    if (failure) *failure = FileFailure{FileFailure::Cause::NotText};
+    return false;
+  }
   LoadText(content);
   return true;
 }
@@ -120,8 +131,14 @@ std::string IniFile::Text() const {
   return out;
 }
 
-bool IniFile::Save(const std::string& path) const {
-  return WriteFileAtomic(path, Text());
+bool IniFile::Save(const std::string& path, FileFailure* failure) const {
+  for (const auto& line : lines_) {
+    if (line.find_first_of("\r\n") != std::string::npos) {
+      if (failure) *failure = FileFailure{FileFailure::Cause::LineBreak};
+      return false;
+    }
+  }
+  return WriteFileAtomic(path, Text(), failure);
 }
 
 int IniFile::SectionLine(std::string_view section) const {
@@ -179,7 +196,12 @@ double IniFile::ReadReal(std::string_view section, std::string_view key, double 
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string entry = std::string(key) + "=" + std::string(value);
+  const bool quoted =
+      !value.empty() &&
+      (value.front() == ' ' || value.front() == '\t' || value.back() == ' ' ||
+       value.back() == '\t' || (value.size() >= 2 && value.front() == '"' && value.back() == '"'));
+  const std::string entry =
+      std::string(key) + "=" + (quoted ? "\"" : "") + std::string(value) + (quoted ? "\"" : "");
   int start = SectionLine(section);
   if (start < 0) {
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();

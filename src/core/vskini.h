@@ -9,14 +9,18 @@
 
 namespace vsk {
 
+struct FileFailure;
+
 class IniFile {
  public:
   // Loads the file. A missing file gives an empty one and true; a file that exists but
-  // cannot be read gives false.
-  bool Load(const std::string& path);
+  // cannot be read, is not a regular file, is larger than any settings file or is not text
+  // (it holds NUL bytes) gives false, with the cause in `failure`.
+  bool Load(const std::string& path, FileFailure* failure = nullptr);
   void LoadText(std::string_view text);
-  // Writes the whole file atomically with CR LF line ends.
-  bool Save(const std::string& path) const;
+  // Writes the whole file atomically with CR LF line ends. A value that holds a line break
+  // cannot be written (it would become lines of its own): false, and the file stays.
+  bool Save(const std::string& path, FileFailure* failure = nullptr) const;
   std::string Text() const;
 
   bool HasSection(std::string_view section) const;
@@ -32,6 +36,8 @@ class IniFile {
   // [+-]d[.d][E[+-]d]; anything else gives the default.
   double ReadReal(std::string_view section, std::string_view key, double def) const;
 
+  // A value with a blank at either end, or enclosed in double quotes, is written in double
+  // quotes, so that reading gives it back as it was.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, long long value);
   void WriteBool(std::string_view section, std::string_view key, bool value);

@@ -51,11 +51,11 @@ fs::path SessionFolder(const std::string& sessionPath) {
   return WholePath(sessionPath).parent_path();
 }
 
-bool WriteSessionFile(const Workspace& ws, const std::string& path) {
+bool WriteSessionFile(const Workspace& ws, const std::string& path, FileFailure& failure) {
   IniFile ini;
   WriteSessionSection(ws, ini, path);
   WriteOptionsTo(ini, ws.options, ws.texts);
-  return ini.Save(path);
+  return ini.Save(path, &failure);
 }
 
 }  // namespace
@@ -161,6 +161,14 @@ bool FindMissingFile(Workspace& ws, std::string& path, std::string_view kindWord
 bool SaveSession(Workspace& ws, bool saveAs) {
   if (!UntitledDataAllowSession(ws)) return false;
   SessionState& s = ws.session;
+  // A line break in a file name would end its line in the session file and turn the rest of
+  // the name into lines of their own: such a session is not written (and no name is asked for).
+  for (int k = 0; k < kDataKindCount; ++k) {
+    const std::string& file = s.File(static_cast<DataKind>(k));
+    if (file.find_first_of("\r\n") == std::string::npos) continue;
+    ws.ui.error(FormatText(ws.text(Msg::SesNameLineBreak), {EscapeControls(file, false)}));
+    return false;
+  }
   std::string path;
   if (!saveAs && !IsUntitled(s.SessionFileName)) {
     path = s.SessionFileName;
@@ -175,8 +183,9 @@ bool SaveSession(Workspace& ws, bool saveAs) {
     path = *chosen;
   }
   s.Current(FolderKind::Session) = FileFolder(path);
-  if (!WriteSessionFile(ws, path)) {
-    ws.ui.error(FormatText(ws.text(Msg::SesWriteError), {path}));
+  FileFailure failure;
+  if (!WriteSessionFile(ws, path, failure)) {
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::SesWriteError), {path}), failure, ws.texts));
     return false;
   }
   s.SessionFileName = path;
@@ -223,16 +232,17 @@ bool OpenSession(Workspace& ws, SessionHost& host, const std::string& givenPath)
 
   // The file is read once; its session section and its options come from the same text.
   SessionFileNames names;
-  std::string content;
-  bool ok = ReadWholeFile(path, content);
   IniFile ini;
+  FileFailure failure;
+  std::string content;
+  bool ok = ReadWholeFile(path, content, &failure, kMaxSettingsFileBytes);
   if (ok) {
     ini.LoadText(content);
     ok = ReadSessionSection(ws, ini, names);
   }
   if (ok) ReadOptionsFrom(ini, path, ws.options, false, false, ws.texts);
   if (!ok) {
-    ws.ui.error(FormatText(ws.text(Msg::SesReadError), {path}));
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::SesReadError), {path}), failure, ws.texts));
     return false;
   }
   // Names relative to the session file become whole paths before anything compares them.

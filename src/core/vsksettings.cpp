@@ -161,9 +161,10 @@ void WriteKey(IniFile& ini, std::string_view sec, const std::string& key,
 
 }  // namespace
 
-bool ReadFolders(const std::string& file, SessionState& session, const Texts& texts) {
+bool ReadFolders(const std::string& file, SessionState& session, const Texts& texts,
+                 FileFailure* failure) {
   IniFile ini;
-  const bool ok = ini.Load(file);
+  const bool ok = ini.Load(file, failure);
   if (ok) {
     for (int i = 0; i < kFolderKindCount; ++i)
       session.DefaultFolder[static_cast<size_t>(i)] =
@@ -173,13 +174,14 @@ bool ReadFolders(const std::string& file, SessionState& session, const Texts& te
   return ok;
 }
 
-bool WriteFolders(const std::string& file, const SessionState& session, const Texts& texts) {
+bool WriteFolders(const std::string& file, const SessionState& session, const Texts& texts,
+                  FileFailure* failure) {
   IniFile ini;
-  if (!ini.Load(file)) return false;
+  if (!ini.Load(file, failure)) return false;
   for (int i = 0; i < kFolderKindCount; ++i)
     ini.WriteString(texts(Msg::SecFileLocations), texts(kFolderKeys[i]),
                     session.DefaultFolder[static_cast<size_t>(i)]);
-  return ini.Save(file);
+  return ini.Save(file, failure);
 }
 
 const std::vector<OptionKey>& OptionKeys() {
@@ -206,11 +208,11 @@ void ReadOptionsFrom(const IniFile& ini, const std::string& fileName, Options& o
 }
 
 bool ReadOptions(const std::string& file, Options& options, bool useDefaults, bool landPrepOnly,
-                 const Texts& texts) {
+                 const Texts& texts, FileFailure* failure) {
   // A file that exists but cannot be read gives no value at all: the options in memory stay
   // as they are (a missing file is no error, every key takes its default).
   IniFile ini;
-  if (!ini.Load(file)) return false;
+  if (!ini.Load(file, failure)) return false;
   ReadOptionsFrom(ini, file, options, useDefaults, landPrepOnly, texts);
   return true;
 }
@@ -221,19 +223,25 @@ void WriteOptionsTo(IniFile& ini, const Options& o, const Texts& texts) {
     WriteKey(ini, texts(key.section), key.key, key.field(copy));
 }
 
-bool WriteOptions(const std::string& file, const Options& options, const Texts& texts) {
+bool WriteOptions(const std::string& file, const Options& options, const Texts& texts,
+                  FileFailure* failure) {
   IniFile ini;
-  if (!ini.Load(file)) return false;
+  if (!ini.Load(file, failure)) return false;
   WriteOptionsTo(ini, options, texts);
-  return ini.Save(file);
+  return ini.Save(file, failure);
 }
 
-bool WriteWelcomeFlags(const std::string& file, const Options& options, const Texts& texts) {
+bool WriteWelcomeFlags(const std::string& file, const Options& options, const Texts& texts,
+                       FileFailure* failure) {
   IniFile ini;
-  if (!ini.Load(file)) return false;
+  if (!ini.Load(file, failure)) return false;
   ini.WriteBool(texts(Msg::SecClimateOptions), "showgeneralinfo", options.showgeneralinfo);
   ini.WriteBool(texts(Msg::SecClimateOptions), "showetoinfo", options.showetoinfo);
-  return ini.Save(file);
+  return ini.Save(file, failure);
+}
+
+std::string SettingsErrorText(Msg id, const FileFailure& failure, const Texts& texts) {
+  return WithCause(std::string(texts(id)), failure, texts);
 }
 
 std::string ReadLanguage(const std::string& file) {

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/vskdatafile.h"
 #include "core/vskini.h"
 #include "core/vskmessages.h"
 #include "core/vskoptions.h"
@@ -31,14 +32,20 @@ const std::vector<OptionKey>& OptionKeys();
 std::string SettingsFolder();
 std::string SettingsFilePath();  // SettingsFolder() + "/VESKARO.INI"
 
-// Each returns false when a file access failed; values read up to then stay. The callers show
-// IniReadError / IniWriteError.
-bool ReadFolders(const std::string& file, SessionState& session, const Texts& texts);
-bool WriteFolders(const std::string& file, const SessionState& session, const Texts& texts);
+// Each returns false when a file access failed (the cause in `failure`); values read up to then
+// stay. The callers show IniReadError / IniWriteError with the cause (SettingsErrorText).
+bool ReadFolders(const std::string& file, SessionState& session, const Texts& texts,
+                 FileFailure* failure = nullptr);
+bool WriteFolders(const std::string& file, const SessionState& session, const Texts& texts,
+                  FileFailure* failure = nullptr);
 bool ReadOptions(const std::string& file, Options& options, bool useDefaults, bool landPrepOnly,
-                 const Texts& texts);
-bool WriteOptions(const std::string& file, const Options& options, const Texts& texts);
-bool WriteWelcomeFlags(const std::string& file, const Options& options, const Texts& texts);
+                 const Texts& texts, FileFailure* failure = nullptr);
+bool WriteOptions(const std::string& file, const Options& options, const Texts& texts,
+                  FileFailure* failure = nullptr);
+bool WriteWelcomeFlags(const std::string& file, const Options& options, const Texts& texts,
+                       FileFailure* failure = nullptr);
+// The settings file's read or write error (`id` IniReadError or IniWriteError) with its cause.
+std::string SettingsErrorText(Msg id, const FileFailure& failure, const Texts& texts);
 
 // The language of the desktop program ("en", "fr", "es"), kept in the settings file under a key
 // that does not change with the language. "en" when the file names none.

@@ -2,7 +2,8 @@
 
 namespace vsk {
 
-Workspace::Workspace(Ui& ui_, CalendarDate today) : ui(ui_), DefaultDate(DefaultDateFor(today)) {
+Workspace::Workspace(Ui& ui_, CalendarDate today)
+    : relay(ui_), ui(relay), DefaultDate(DefaultDateFor(today)) {
   session.StartUp(options);
 }
 

@@ -16,16 +16,23 @@
 #include "core/vskscheduledata.h"
 #include "core/vsksessionstate.h"
 #include "core/vskui.h"
+#include "core/vskuirelay.h"
 
 namespace vsk {
 
 struct Workspace {
   // `today` fixes the default date (tests pass a date; the program passes SystemToday()).
   explicit Workspace(Ui& ui, CalendarDate today = SystemToday());
+  // `ui` refers to the workspace's own relay: a copy would talk through another's.
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
 
   std::string_view text(Msg id) const { return texts(id); }
   void error(Msg id) const { ui.error(texts(id)); }
 
+  // Every message goes through the relay to the Ui the workspace was made with; the desktop
+  // program holds messages there while a data file is read (see UiRelay).
+  UiRelay relay;
   Ui& ui;
   Texts texts;
   DateSerial DefaultDate;

@@ -93,8 +93,9 @@ void SetDiag(CropSoilDiagnostic* diag, const CropSoilDiagnostic& value) {
 // Reads the whole file and checks its first line. Messages only when `ui` is given.
 bool OpenDataFile(const Workspace& ws, const std::string& path, Ui* ui, std::string& content,
                   std::string& firstLine, CropSoilDiagnostic* diag) {
-  if (!ReadWholeFile(path, content)) {
-    if (ui) ui->error(WithPath(ws, Msg::CropSoilOpenError, path));
+  FileFailure failure;
+  if (!ReadWholeFile(path, content, &failure)) {
+    if (ui) ui->error(WithCause(WithPath(ws, Msg::CropSoilOpenError, path), failure, ws.texts));
     SetDiag(diag, {0, "", "the file cannot be opened"});
     return false;
   }
@@ -386,8 +387,9 @@ std::string CropFileText(const TCropRecord& c, bool dryCrop) {
 }
 
 bool WriteCropFile(Workspace& ws, const std::string& path) {
-  if (!WriteFileAtomic(path, CropFileText(ws.crop, ws.session.CropIsDry))) {
-    ws.ui.error(WithPath(ws, Msg::CropSoilWriteError, path));
+  FileFailure failure;
+  if (!WriteFileAtomic(path, CropFileText(ws.crop, ws.session.CropIsDry), &failure)) {
+    ws.ui.error(WithCause(WithPath(ws, Msg::CropSoilWriteError, path), failure, ws.texts));
     return false;
   }
   ws.session.WriterSucceeded(DataKind::Crop, path);
@@ -510,8 +512,9 @@ std::string SoilFileText(const TSoilRecord& s) {
 }
 
 bool WriteSoilFile(Workspace& ws, const std::string& path) {
-  if (!WriteFileAtomic(path, SoilFileText(ws.soil))) {
-    ws.ui.error(WithPath(ws, Msg::CropSoilWriteError, path));
+  FileFailure failure;
+  if (!WriteFileAtomic(path, SoilFileText(ws.soil), &failure)) {
+    ws.ui.error(WithCause(WithPath(ws, Msg::CropSoilWriteError, path), failure, ws.texts));
     return false;
   }
   ws.session.WriterSucceeded(DataKind::Soil, path);

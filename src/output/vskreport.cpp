@@ -209,9 +209,12 @@ std::string JoinLines(const std::vector<std::string>& lines, const char* lineEnd
 
 bool WriteReportTextFile(Workspace& ws, const std::string& path,
                          const std::vector<std::string>& lines) {
-  if (WriteFileAtomic(path, JoinLines(lines, "\r\n"))) return true;
+  FileFailure failure;
+  if (WriteFileAtomic(path, JoinLines(lines, "\r\n"), &failure)) return true;
   constexpr size_t kMaxShownName = 120;  // file names in messages
-  ws.ui.error(FormatText(ws.text(Msg::OutReportWriteError), {path.substr(0, kMaxShownName)}));
+  ws.ui.error(
+      WithCause(FormatText(ws.text(Msg::OutReportWriteError), {path.substr(0, kMaxShownName)}),
+                failure, ws.texts));
   return false;
 }
 

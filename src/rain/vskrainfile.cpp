@@ -207,8 +207,10 @@ void AppendReal(std::string& out, double v, int width) {
 
 bool ReadRainFile(Workspace& ws, const std::string& path, RainFileDiagnostic* diagnostic) {
   std::string content;
-  if (!ReadWholeFile(path, content)) {
-    ws.ui.error(FormatText(ws.text(Msg::RainErrorOpeningFile), {ShownName(path)}));
+  FileFailure failure;
+  if (!ReadWholeFile(path, content, &failure)) {
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::RainErrorOpeningFile), {ShownName(path)}),
+                          failure, ws.texts));
     if (diagnostic) *diagnostic = RainFileDiagnostic{};
     return false;
   }
@@ -307,8 +309,10 @@ bool WriteRainFile(Workspace& ws, const std::string& path) {
     }
   }
 
-  if (!WriteFileAtomic(path, FileTextFromUtf8(out))) {
-    ws.ui.error(FormatText(ws.text(Msg::RainErrorWritingFile), {ShownName(path)}));
+  FileFailure failure;
+  if (!WriteFileAtomic(path, FileTextFromUtf8(out), &failure)) {
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::RainErrorWritingFile), {ShownName(path)}),
+                          failure, ws.texts));
     return false;
   }
   return true;

@@ -20,8 +20,10 @@ std::string RiceScheduleFileText(const IrrigationEvents& events) {
 }
 
 bool WriteRiceScheduleFile(Workspace& ws, const std::string& path) {
-  if (!WriteFileAtomic(path, RiceScheduleFileText(ws.events))) {
-    ws.ui.error(FormatText(ws.text(Msg::SchedFileWriteError), {path}));
+  FileFailure failure;
+  if (!WriteFileAtomic(path, RiceScheduleFileText(ws.events), &failure)) {
+    ws.ui.error(
+        WithCause(FormatText(ws.text(Msg::SchedFileWriteError), {path}), failure, ws.texts));
     return false;
   }
   ws.session.WriterSucceeded(DataKind::Schedule, path);

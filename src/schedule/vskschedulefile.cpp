@@ -11,8 +11,9 @@ namespace vsk {
 
 bool ReadScheduleFile(Workspace& ws, const std::string& path) {
   std::string content;
-  if (!ReadWholeFile(path, content)) {
-    ws.ui.error(FormatText(ws.text(Msg::SchedFileOpenError), {path}));
+  FileFailure failure;
+  if (!ReadWholeFile(path, content, &failure)) {
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::SchedFileOpenError), {path}), failure, ws.texts));
     return false;
   }
   DataFileReader reader(content);
@@ -67,8 +68,10 @@ bool WriteScheduleFile(const Workspace& ws, const std::string& path) {
   AppendLine(out, kCropScheduleHeader);
   for (int i = 1; i <= kMaxEvents && ws.events.IrrEventDay[i] != MissingInt; ++i)
     AppendLine(out, ScheduleEventLine(ws.events.IrrEventDay[i], ws.events.IrrEventDepth[i]));
-  if (!WriteFileAtomic(path, out)) {
-    ws.ui.error(FormatText(ws.text(Msg::SchedFileWriteError), {path}));
+  FileFailure failure;
+  if (!WriteFileAtomic(path, out, &failure)) {
+    ws.ui.error(
+        WithCause(FormatText(ws.text(Msg::SchedFileWriteError), {path}), failure, ws.texts));
     return false;
   }
   return true;

@@ -132,8 +132,9 @@ std::string ResolvePatternCropFile(const Workspace& ws, const std::string& cropF
 bool ReadPatternFile(Workspace& ws, const std::string& path) {
   ResetPattern(ws);
   std::string content;
-  if (!ReadWholeFile(path, content)) {
-    ws.ui.error(FormatText(ws.text(Msg::PatOpenError), {path}));
+  FileFailure failure;
+  if (!ReadWholeFile(path, content, &failure)) {
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::PatOpenError), {path}), failure, ws.texts));
     return false;
   }
   content = Utf8FromFileText(content);
@@ -197,8 +198,9 @@ std::string PatternFileText(const CroppingPattern& pattern, int count) {
 }
 
 bool WritePatternFile(Workspace& ws, const std::string& path, int count) {
-  if (!WriteFileAtomic(path, PatternFileText(ws.pattern, count))) {
-    ws.ui.error(FormatText(ws.text(Msg::PatWriteError), {path}));
+  FileFailure failure;
+  if (!WriteFileAtomic(path, PatternFileText(ws.pattern, count), &failure)) {
+    ws.ui.error(WithCause(FormatText(ws.text(Msg::PatWriteError), {path}), failure, ws.texts));
     return false;
   }
   return true;

@@ -301,7 +301,8 @@ TEST(CliSchedule, UserDefinedRiceTimingHasNoTable) {
       Cli(With(FileArgs("schedule"), {"--settings", "/proc/self/mem"}));
   EXPECT_EQ(unreadable.exitCode, cli::kExitDataError);
   EXPECT_EQ(unreadable.err,
-            "error: An error occurred trying to read data from a configuration (.ini) file\n");
+            "error: An error occurred trying to read data from a configuration (.ini) file. "
+            "Cause: Input/output error\n");
 }
 
 TEST(CliSession, TheExampleSession) {

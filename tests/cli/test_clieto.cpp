@@ -142,5 +142,27 @@ TEST(CliEto, UnreadableClimateFile) {
   EXPECT_EQ(old.err.rfind("error: This file is not a valid VESKARO file", 0), 0u) << old.err;
 }
 
+// A file that drives the terminal or floods the message: escape sequences in its name and in
+// its bytes arrive escaped, a 1 MB token arrives cut.
+TEST(CliEto, FileBytesNeverReachTheTerminalRaw) {
+  TempDir dir;
+  const std::string bad = dir.File("red\x1B[31m.PEM");
+  WriteText(bad,
+            "VESKARO 8.0 Climate data\r\n 0   3\r\nKenya\r\nStation\r\n1798.00\r\n"
+            "  -1.30   36.75\r\n  11.5  24.5   62.0  \x1B]0;owned\x07" +
+                std::string(1 << 20, 'z') + "\r\n");
+  for (const char* format : {"text", "json"}) {
+    const cli::CliOutput out = Cli({"eto", bad, "--format", format});
+    EXPECT_EQ(out.exitCode, cli::kExitDataError);
+    EXPECT_EQ(out.err.find('\x1B'), std::string::npos) << out.err.substr(0, 300);
+    EXPECT_EQ(out.out.find('\x1B'), std::string::npos);
+    EXPECT_LT(out.err.size(), 1000u);
+    EXPECT_NE(out.err.find("red\\x1B[31m.PEM"), std::string::npos) << out.err.substr(0, 300);
+  }
+  const cli::CliOutput usage = Cli({"eto", "--\x1B[2J" + std::string(5000, 'o')});
+  EXPECT_EQ(usage.err.find('\x1B'), std::string::npos);
+  EXPECT_LT(usage.err.size(), 1000u);
+}
+
 }  // namespace
 }  // namespace vsk::test

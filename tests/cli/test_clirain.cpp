@@ -112,9 +112,11 @@ TEST(CliRain, AFileThatCannotBeUsed) {
   const cli::CliOutput json = Cli({"rain", missing, "--format", "json"});
   EXPECT_EQ(json.exitCode, cli::kExitDataError);
   const std::string message =
-      "Error opening file " + missing + "\rProbable cause: file does not exist";
-  EXPECT_EQ(json.err,
-            "error: Error opening file " + missing + ". Probable cause: file does not exist\n");
+      "Error opening file " + missing +
+      "\rProbable cause: file does not exist\rCause: No such file or directory";
+  EXPECT_EQ(json.err, "error: Error opening file " + missing +
+                          ". Probable cause: file does not exist. Cause: No such file or "
+                          "directory\n");
   const Json parsed = ParseJson(json);
   EXPECT_EQ(parsed.Keys(), Keys({"error", "messages"}));
   EXPECT_EQ(parsed["error"].text, message);

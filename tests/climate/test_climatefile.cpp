@@ -545,8 +545,10 @@ TEST_F(ClimateFile, MissingFile) {
   const std::string path = dir.File("absent.PEM");
   std::string detail;
   EXPECT_FALSE(ReadClimateFile(ws, path, &detail));
-  EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{"Error opening file " + path +
-                                                          "\rProbable cause: file does not exist"});
+  EXPECT_EQ(ui.TextsOf("error"),
+            std::vector<std::string>{
+                "Error opening file " + path +
+                "\rProbable cause: file does not exist\rCause: No such file or directory"});
   EXPECT_EQ(ws.climate.Data.Country, "Testland");  // the reader leaves the record alone
   EXPECT_EQ(ws.session.StatusOf(DataKind::Climate), dsSaved);
   EXPECT_FALSE(detail.empty());
@@ -565,7 +567,7 @@ TEST_F(ClimateFile, WriteFailureLeavesRecordAndNamesTheFile) {
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error writing data to file " + path.substr(0, 120) +
                                      "\rPossible causes: invalid target drive/dir or file is "
-                                     "read-only"});
+                                     "read-only\rCause: No such file or directory"});
   EXPECT_EQ(ws.climate.Data.Country, "Testland");
   // An existing file is replaced whole.
   const std::string target = dir.File("t.PEM");

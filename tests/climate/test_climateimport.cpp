@@ -239,6 +239,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "temperature, the humidity, the wind speed or the sunshine"},
         Refusal{"NoRows", kHead + "\n,,\n", Msg::ImportNoRows, 0, "The file holds no data rows"},
         Refusal{"Empty", " \r\n\r\n", Msg::ImportNoHeader, 0, "The file holds no header row"},
+        // A table far beyond any climate record is refused while it is cut into cells, before
+        // it fills the memory (a header of 20,000 columns, or endless rows).
+        Refusal{"TooManyColumns", kHead + "1,10,20,50\n" + std::string(20000, ',') + "\n",
+                Msg::ImportTooManyColumns, 3,
+                "Line 3 holds more than 100 values: far more than any climate record"},
+        Refusal{"TooManyRows",
+                kHead +
+                    [] {
+                      std::string rows;
+                      for (int i = 0; i < 50000; ++i) rows += "1,10,20,50\n";
+                      return rows;
+                    }(),
+                Msg::ImportTooManyRows, 40001,
+                "Line 40001: the file holds more than 40000 rows, far more than any climate "
+                "record"},
         Refusal{"SunshineNeedsLatitude", "Month,Sun (%)\n1,50\n", Msg::ImportSunshineNeedsLatitude,
                 0, "Converting the sunshine from % to hours needs the latitude of the station"}),
     [](const auto& info) { return std::string(info.param.name); });

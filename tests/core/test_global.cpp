@@ -160,6 +160,20 @@ TEST(NumberText, Alignment) {
   EXPECT_EQ(FormatText("Irrigate at %s %s depletion", {"80", "%"}), "Irrigate at 80 % depletion");
 }
 
+// A value from a file (a 1 MB name in a session file) never makes a message box as large as
+// itself: each argument is cut at 1000 characters, never inside a character.
+TEST(NumberText, LongArgumentsAreCut) {
+  const std::string huge(1 << 20, 'n');
+  EXPECT_EQ(FormatText("Could not find %s file %s", {"ETo", huge}),
+            "Could not find ETo file " + std::string(1000, 'n') + "...");
+  std::string accents;
+  for (int i = 0; i < 1200; ++i) accents += "\xC3\xA9";  // é
+  std::string cut;
+  for (int i = 0; i < 1000; ++i) cut += "\xC3\xA9";
+  EXPECT_EQ(FormatText("%s", {accents}), cut + "...");
+  EXPECT_EQ(FormatText("%s", {std::string(1000, 'x')}), std::string(1000, 'x'));
+}
+
 TEST(DataFiles, IsValidDataFile) {
   test::ScriptedUi ui;
   EXPECT_TRUE(IsValidDataFile("VESKARO 8.0 Crop data", &ui));

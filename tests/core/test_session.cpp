@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/vskini.h"
@@ -287,9 +288,39 @@ TEST_F(SessionFixture, FailedWriteKeepsTheSessionState) {
   EXPECT_FALSE(SaveSession(ws, false));
   EXPECT_EQ(ui.TextsOf("error"),
             (std::vector<std::string>{"Error writing current session to file " +
-                                      dir.File("missing-folder/s.ses")}));
+                                      dir.File("missing-folder/s.ses") +
+                                      "\rCause: No such file or directory"}));
   EXPECT_EQ(ws.session.SessionChanged, 1);
   EXPECT_EQ(ws.session.SessionSnapshot, snapshot);
+}
+
+// A file name with a line break would write the rest of the name into the session file as
+// lines of their own: the session is not saved, and says why. A name with blanks at its ends
+// comes back as it was.
+TEST_F(SessionFixture, FileNamesAreWrittenWholeOrNotAtAll) {
+  const std::string blanks = DataFile(" leading blank.pem");
+  Loaded(DataKind::Climate, blanks);
+  const std::string broken = dir.File("maize.cro\nScheduling file=/etc/passwd");
+  Loaded(DataKind::Crop, broken);
+  ws.session.SessionFileName = dir.File("plan.ses");
+  EXPECT_FALSE(SaveSession(ws, false));
+  EXPECT_EQ(ui.TextsOf("error"),
+            std::vector<std::string>{
+                "The name of the file " + dir.File("maize.cro\\x0AScheduling file=/etc/passwd") +
+                " holds a line break, which a session file cannot keep\rThe session was not "
+                "saved: give the file a name without a line break and open it again"});
+  EXPECT_FALSE(DataFileExists(dir.File("plan.ses")));
+
+  ui.Clear();
+  ws.session.RecordReset(DataKind::Crop);
+  ASSERT_TRUE(SaveSession(ws, false));
+  EXPECT_NE(ReadText(dir.File("plan.ses")).find("Climate/ETo file=\" leading blank.pem\"\r\n"),
+            std::string::npos);
+  IniFile ini;
+  ASSERT_TRUE(ini.Load(dir.File("plan.ses")));
+  SessionFileNames names;
+  ASSERT_TRUE(ReadSessionSection(ws, ini, names));
+  EXPECT_EQ(ResolveSessionName(dir.File("plan.ses"), names[0]), blanks);
 }
 
 TEST_F(SessionFixture, CloseSessionQuestion) {
@@ -434,12 +465,16 @@ TEST_F(SessionFixture, PlantingDateOfTheSessionFile) {
 TEST_F(SessionFixture, UnreadableSessionFiles) {
   WriteText(dir.File("notes.ses"), "[Rain options]\r\nermethod=1\r\n");
   ws.options.ermethod = 3;
-  const std::string paths[] = {dir.File("none.ses"), dir.File("notes.ses"), dir.path()};
-  for (const std::string& p : paths) {
+  // The message says why, when the system knows.
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.File("none.ses"), "\rCause: No such file or directory"},
+      {dir.File("notes.ses"), ""},
+      {dir.path(), "\rCause: Is a directory"}};
+  for (const auto& [p, cause] : cases) {
     ui.Clear();
     host.calls.clear();
     EXPECT_FALSE(OpenSession(ws, host, p));
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Error reading session from file " + p});
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Error reading session from file " + p + cause});
     // The previous session is closed already; nothing is loaded and the options stay.
     EXPECT_EQ(host.calls, std::vector<std::string>{"close all"});
     EXPECT_EQ(ws.session.SessionFileName, "untitled");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "core/vskini.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
@@ -210,6 +212,65 @@ TEST_F(SettingsTest, FailedWriteThroughAMissingFolder) {
   Options o;
   EXPECT_FALSE(WriteOptions(file, o, ws.texts));
   EXPECT_FALSE(DataFileExists(file));
+}
+
+// A settings file that cannot be one (a folder, a file that is not text, one far larger than
+// any settings file) is an error that says why; the options in memory stay.
+TEST_F(SettingsTest, FileThatIsNoSettingsFileSaysWhy) {
+  const std::string binary = dir.File("binary.INI");
+  WriteText(binary, std::string("[Rain options]\r\nermethod=1\r\n\0\x01\x02", 30));
+  const std::string large = dir.File("large.INI");
+  WriteText(large, "[Rain options]\r\nermethod=1\r\n" + std::string(1 << 20, ';'));
+  const std::string folder = dir.File("folder.INI");
+  std::filesystem::create_directory(folder);
+  struct Case {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {binary, "Cause: the file is not a text file"},
+      {large,
+       "Cause: the file holds 1048604 bytes, far more than any VESKARO file (at most "
+       "1048576 bytes are read)"},
+      {folder, "Cause: Is a directory"},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    o.ermethod = 3;
+    FileFailure failure;
+    EXPECT_FALSE(ReadOptions(c.path, o, false, false, ws.texts, &failure)) << c.path;
+    EXPECT_EQ(o.ermethod, 3);
+    EXPECT_EQ(
+        SettingsErrorText(Msg::IniReadError, failure, ws.texts),
+        "An error occurred trying to read data from a configuration (.ini) file\r" + c.message);
+    // Nothing is written over it either.
+    EXPECT_FALSE(WriteOptions(c.path, o, ws.texts, &failure)) << c.path;
+  }
+  EXPECT_EQ(ReadText(binary).size(), 30u);
+}
+
+// A value keeps its leading and trailing blanks and its quotes through a write and a read; a
+// value with a line break is never written (it would become lines of their own).
+TEST(IniFile, ValuesComeBackAsTheyWereWritten) {
+  TempDir dir;
+  const std::string values[] = {" leading", "trailing ",         "\tboth\t", "\"quoted\"",
+                                "plain",    "in \"the\" middle", ""};
+  IniFile ini;
+  for (size_t i = 0; i < std::size(values); ++i)
+    ini.WriteString("S", "k" + std::to_string(i), values[i]);
+  ASSERT_TRUE(ini.Save(dir.File("a.ini")));
+  IniFile back;
+  ASSERT_TRUE(back.Load(dir.File("a.ini")));
+  for (size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(back.ReadString("S", "k" + std::to_string(i), "-"), values[i]);
+  EXPECT_NE(ReadText(dir.File("a.ini")).find("k4=plain\r\n"), std::string::npos);
+  EXPECT_NE(ReadText(dir.File("a.ini")).find("k0=\" leading\"\r\n"), std::string::npos);
+
+  ini.WriteString("S", "name", "first\nsecond=1");
+  FileFailure failure;
+  EXPECT_FALSE(ini.Save(dir.File("a.ini"), &failure));
+  EXPECT_EQ(FileFailureText(failure, Texts()),
+            "Cause: a value holds a line break, which the file cannot keep");
+  EXPECT_EQ(ReadText(dir.File("a.ini")).find("second"), std::string::npos);
 }
 
 TEST(Workspace, TwoWorkspacesAreIndependent) {

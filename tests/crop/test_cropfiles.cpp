@@ -369,7 +369,9 @@ TEST(CropFile, BadFilesFailWithTheirMessageAndChangeNothing) {
     CropSoilDiagnostic diag;
     EXPECT_FALSE(ReadCropFile(ws, path, &diag)) << c.name;
     const std::string expected =
-        c.message == "open" ? "Error opening file " + path + "\rProbable cause: file does not exist"
+        c.message == "open"
+            ? "Error opening file " + path +
+                  "\rProbable cause: file does not exist\rCause: No such file or directory"
         : c.message == "invalid" ? "This file is not a valid VESKARO file"
                                  : kReadError + path;
     EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{expected}) << c.name;
@@ -422,7 +424,7 @@ TEST(CropFile, FailedWriteReportsAndKeepsTheSession) {
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error writing data to file " + path +
                                      "\rPossible causes: invalid target drive/dir or file is "
-                                     "read-only"});
+                                     "read-only\rCause: No such file or directory"});
   EXPECT_EQ(ws.session.StatusOf(DataKind::Crop), dsChanged);
   EXPECT_EQ(ws.session.File(DataKind::Crop), "untitled");
 }

@@ -227,7 +227,9 @@ TEST(SoilFile, BadFilesFailWithTheirMessageAndChangeNothing) {
     CropSoilDiagnostic diag;
     EXPECT_FALSE(ReadSoilFile(ws, path, &diag)) << c.name;
     const std::string expected =
-        c.message == "open" ? "Error opening file " + path + "\rProbable cause: file does not exist"
+        c.message == "open"
+            ? "Error opening file " + path +
+                  "\rProbable cause: file does not exist\rCause: No such file or directory"
         : c.message == "invalid" ? "This file is not a valid VESKARO file"
                                  : "Error reading data from file " + path;
     EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{expected}) << c.name;
@@ -254,7 +256,7 @@ TEST(SoilFile, FailedWriteReportsAndKeepsTheSession) {
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error writing data to file " + path +
                                      "\rPossible causes: invalid target drive/dir or file is "
-                                     "read-only"});
+                                     "read-only\rCause: No such file or directory"});
   EXPECT_EQ(ws.session.StatusOf(DataKind::Soil), dsChanged);
   EXPECT_EQ(ws.session.File(DataKind::Soil), "untitled");
 }

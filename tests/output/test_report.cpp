@@ -166,7 +166,7 @@ TEST(WriteReportTextFile, WritesTheLinesWithCrLfAndReportsAFailure) {
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error writing data to file " + folder +
                                      "\rPossible causes: invalid target drive/dir or file is "
-                                     "read-only"});
+                                     "read-only\rCause: No such file or directory"});
 }
 
 }  // namespace

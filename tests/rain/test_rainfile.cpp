@@ -278,7 +278,8 @@ TEST_F(RainFile, LongFileNamesAreUsedWhole) {
   EXPECT_FALSE(ReadRainFile(w, absent));
   EXPECT_EQ(u.TextsOf("error"),
             std::vector<std::string>{"Error opening file " + absent.substr(0, 120) +
-                                     "\rProbable cause: file does not exist"});
+                                     "\rProbable cause: file does not exist\rCause: No such file "
+                                     "or directory"});
 }
 
 TEST_F(RainFile, ByteValuesWrapAround) {
@@ -311,7 +312,10 @@ TEST_F(RainFile, BrokenFilesFailWithTheirMessage) {
     std::string token;
   };
   const Case cases[] = {
-      {missing, "Error opening file " + missing + "\rProbable cause: file does not exist", 0, ""},
+      {missing,
+       "Error opening file " + missing +
+           "\rProbable cause: file does not exist\rCause: No such file or directory",
+       0, ""},
       {empty, notValid, 1, ""},
       {DataPath("rain/oldversion.crm"), notValid, 1, "VESKARO 6.0 Rain data"},
       {emptyOld, ReadingError(emptyOld), 1, ""},
@@ -373,7 +377,7 @@ TEST_F(RainFile, WriteFailureIsReportedAndKeepsNoHalfFile) {
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error writing data to file " + path +
                                      "\rPossible causes: invalid target drive/dir or file is "
-                                     "read-only"});
+                                     "read-only\rCause: No such file or directory"});
 
   // A target that cannot be replaced leaves what was there.
   const std::string blocked = dir.File("blocked.crm");

@@ -3,6 +3,9 @@
 // writer's message and returns false, and the session keeps the name and status it had.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -283,7 +286,8 @@ TEST_P(FailedWrite, LeavesThePreviousFileWhole) {
   if (c.message.empty()) {
     EXPECT_TRUE(ui.shown.empty());
   } else {
-    EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{FormatText(c.message, {path})});
+    EXPECT_EQ(ui.TextsOf("error"),
+              std::vector<std::string>{FormatText(c.message, {path}) + "\rCause: File too large"});
   }
   if (c.kind) {
     EXPECT_EQ(ws.session.File(*c.kind), path);
@@ -314,6 +318,46 @@ TEST_P(FailedWrite, CreatesNoFileWhenThereWasNone) {
   if (c.kind) {
     EXPECT_EQ(ws.session.File(*c.kind), kUntitled);
     EXPECT_EQ(ws.session.StatusOf(*c.kind), dsNone);
+  }
+}
+
+// A file whose mode forbids writing is refused by every writer, whoever runs the program (the
+// system lets root write anything): the file stays, the message names the file and the cause.
+TEST_P(FailedWrite, RefusesAReadOnlyFile) {
+  const WriterCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.File(c.fileName);
+  ScriptedUi ui;
+  Workspace ws(ui, {2026, 12, 10});
+  c.fill(ws, 0);
+  ASSERT_TRUE(c.write(ws, path));
+  const std::string before = ReadText(path);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  c.fill(ws, 1);
+  EXPECT_FALSE(c.write(ws, path));
+  EXPECT_EQ(ReadText(path), before);
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+  if (!c.message.empty()) {
+    EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{FormatText(c.message, {path}) +
+                                                            "\rCause: the file is read-only"});
+  }
+}
+
+// A full file system (/dev/full behind a link of the file's name): the save fails with the
+// system's own cause, not a guess.
+TEST_P(FailedWrite, FullFileSystemSaysSo) {
+  const WriterCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.File(c.fileName);
+  std::filesystem::create_symlink("/dev/full", path);
+  ScriptedUi ui;
+  Workspace ws(ui, {2026, 12, 10});
+  c.fill(ws, 0);
+  EXPECT_FALSE(c.write(ws, path));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  if (!c.message.empty()) {
+    EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{FormatText(c.message, {path}) +
+                                                            "\rCause: No space left on device"});
   }
 }
 

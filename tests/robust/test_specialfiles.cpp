@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "climate/vskclimatefile.h"
+#include "core/vskdatafile.h"
 #include "core/vskglobal.h"
 #include "core/vskini.h"
 #include "core/vsksettings.h"
@@ -65,22 +67,36 @@ class Watchdog {
 
 class SpecialFile : public testing::TestWithParam<ReaderCase> {};
 
+// A folder, a named pipe and a file far larger than any record (8 GB, sparse) are refused at
+// once, before anything is read, with the cause after the reader's message.
 TEST_P(SpecialFile, IsRefusedAtOnce) {
   const ReaderCase& c = GetParam();
   TempDir dir;
   const std::string folder = dir.File("folder-" + c.fileName);
   const std::string pipe = dir.File("pipe-" + c.fileName);
+  const std::string huge = dir.File("huge-" + c.fileName);
   ASSERT_TRUE(std::filesystem::create_directory(folder));
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  for (const std::string& path : {folder, pipe}) {
+  test::WriteText(huge, "");
+  ASSERT_EQ(::truncate(huge.c_str(), off_t{8} << 30), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {folder, "Cause: Is a directory"},
+      {pipe, "Cause: this is not a regular file (a device, a named pipe or a socket)"},
+      {huge,
+       "Cause: the file holds 8589934592 bytes, far more than any VESKARO file (at most 16777216 "
+       "bytes are read)"},
+  };
+  for (const auto& [path, cause] : cases) {
     SCOPED_TRACE(path);
     ScriptedUi ui;
     Workspace ws(ui, {2026, 12, 10});
     Watchdog watchdog;
     EXPECT_FALSE(c.read(ws, path));
-    EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{FormatText(kOpenError, {path})});
-    EXPECT_FALSE(DataFileExists(path));
+    EXPECT_EQ(ui.TextsOf("error"),
+              std::vector<std::string>{FormatText(kOpenError, {path}) + "\r" + cause});
   }
+  EXPECT_FALSE(DataFileExists(folder));
+  EXPECT_FALSE(DataFileExists(pipe));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReaders, SpecialFile, testing::ValuesIn(Readers()),
@@ -88,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(AllReaders, SpecialFile, testing::ValuesIn(Readers()),
                            return info.param.name;
                          });
 
-// The settings file: a pipe in its place reads as no settings file (the defaults).
-TEST(SpecialFile, SettingsPipeGivesTheDefaults) {
+// The settings file: a pipe in its place is no settings file; reading it fails at once, says
+// why, and the options stay.
+TEST(SpecialFile, SettingsPipeIsRefusedAtOnce) {
   TempDir dir;
   const std::string pipe = dir.File("VESKARO.INI");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -97,8 +114,11 @@ TEST(SpecialFile, SettingsPipeGivesTheDefaults) {
   Options options;
   options.deplram = 7;
   Watchdog watchdog;
-  EXPECT_TRUE(ReadOptions(pipe, options, false, false, texts));
-  EXPECT_EQ(options.deplram, Options().deplram);
+  FileFailure failure;
+  EXPECT_FALSE(ReadOptions(pipe, options, false, false, texts, &failure));
+  EXPECT_EQ(options.deplram, 7);
+  EXPECT_EQ(FileFailureText(failure, texts),
+            "Cause: this is not a regular file (a device, a named pipe or a socket)");
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST(RiceScheduleFile, BadFilesFailAndChangeNothing) {
   const std::string readError = "Error reading data from file ";
   const Case cases[] = {
       {"no file", nullptr,
-       "Error opening file " + missing + "\rProbable cause: file does not exist"},
+       "Error opening file " + missing +
+           "\rProbable cause: file does not exist\rCause: No such file or directory"},
       {"empty file", "", "This file is not a valid VESKARO file"},
       {"old version", "VESKARO 6.0 Schedule Data\r\n   1  10.0\r\n",
        "This file is not a valid VESKARO file"},
@@ -148,7 +149,7 @@ TEST(RiceScheduleFile, FailedWriteIsReported) {
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error writing data to file " + path +
                                      "\rPossible causes: invalid target drive/dir or file is "
-                                     "read-only"});
+                                     "read-only\rCause: Not a directory"});
   EXPECT_EQ(ReadText(notAFolder), "old");
   EXPECT_EQ(ws.session.StatusOf(DataKind::Schedule), dsNone);
   EXPECT_EQ(ws.session.File(DataKind::Schedule), kUntitled);

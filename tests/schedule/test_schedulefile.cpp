@@ -150,7 +150,8 @@ TEST_F(ScheduleFileTest, BadFilesFailWithTheirMessageAndChangeNothing) {
       {DataPath("schedule/version6.sch"), "This file is not a valid VESKARO file"},
       {DataPath("schedule/garbage.sch"),
        "Error reading data from file " + DataPath("schedule/garbage.sch")},
-      {missing, "Error opening file " + missing + "\rProbable cause: file does not exist"},
+      {missing, "Error opening file " + missing +
+                    "\rProbable cause: file does not exist\rCause: No such file or directory"},
   };
   for (const Case& c : cases) {
     ui.Clear();
@@ -183,7 +184,7 @@ TEST_F(ScheduleFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error writing data to file " + bad +
                                      "\rPossible causes: invalid target drive/dir or file is "
-                                     "read-only"});
+                                     "read-only\rCause: No such file or directory"});
 }
 
 // ---- adjustments ----

@@ -266,7 +266,9 @@ TEST_F(PatternTest, BadFilesFailWithTheirMessage) {
     std::string text;  // empty: no file
     std::string message;
   } cases[] = {
-      {"no file", "", "Error opening file %s\rProbable cause: file does not exist"},
+      {"no file", "",
+       "Error opening file %s\rProbable cause: file does not exist\rCause: No such file or "
+       "directory"},
       {"old version", "VESKARO 6.0 Crop pattern data\r\n0\r\n\r\n",
        "This file is not a valid VESKARO file"},
       {"count 21", h + "21\r\nX\r\n", "Error reading data from file %s"},
@@ -327,7 +329,7 @@ TEST_F(PatternTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error writing data to file " + target +
                                      "\rPossible causes: invalid target drive/dir or file is "
-                                     "read-only"});
+                                     "read-only\rCause: No such file or directory"});
   EXPECT_EQ(ws.session.StatusOf(DataKind::Pattern), dsNone);
 }
 

@@ -70,27 +70,88 @@ class FrameTest : public MainWindowFixture {
     QVERIFY(!splash);
   }
 
-  // A file that is not a data file opens nothing; a missing file or a folder gets the
-  // readers' open error; a file that fails to read gets the reader's message. No window.
+  // A file that is not a data file opens nothing and says why; a missing file or a folder gets
+  // the readers' open error with its cause; a file that fails to read gets the reader's
+  // message with the line and token where it failed. No window.
   void commandLineOpensOnlyDataFiles() {
     const std::string schedule = home_->File("plan.sch");
     WriteText(schedule, "VESKARO 8.0 Schedule\r\n");
     main_->OpenCommandLineFile(schedule);
-    QVERIFY(ui_->shown.empty());
+    main_->OpenCommandLineFile(ws_->SettingsFile);
+    QCOMPARE(
+        ui_->TextsOf("warning"),
+        std::vector<std::string>(
+            {schedule + " was not opened\rA schedule file belongs to a crop and a soil: open them "
+                        "or their session, then open the schedule file in the schedule window",
+             ws_->SettingsFile +
+                 " was not opened\rThe command line opens climate/ETo, rain, crop, soil, "
+                 "cropping pattern and session files"}));
+    ui_->shown.clear();
     const std::string missing = home_->File("missing.PEM");
     main_->OpenCommandLineFile(missing);
     main_->OpenCommandLineFile(home_->path());
-    QCOMPARE(
-        ui_->TextsOf("error"),
-        std::vector<std::string>(
-            {"Error opening file " + missing + "\rProbable cause: file does not exist",
-             "Error opening file " + home_->path() + "\rProbable cause: file does not exist"}));
+    QCOMPARE(ui_->TextsOf("error"),
+             std::vector<std::string>({"Error opening file " + missing +
+                                           "\rProbable cause: file does not exist\rCause: No "
+                                           "such file or directory",
+                                       "Error opening file " + home_->path() +
+                                           "\rProbable cause: file does not exist\rCause: Is a "
+                                           "directory"}));
     ui_->shown.clear();
     const std::string bad = home_->File("bad.PEM");
     WriteText(bad, "VESKARO 8.0 Climate data\r\n 0   3\r\nX\r\nY\r\nabc\r\n");
     main_->OpenCommandLineFile(bad);
     QCOMPARE(main_->ChildCount(), 0);
-    QCOMPARE(ui_->TextsOf("error").size(), size_t(1));
+    QCOMPARE(
+        ui_->TextsOf("error"),
+        std::vector<std::string>({"Error reading data from file " + bad +
+                                  "\rline 5: \"abc\" cannot be read (a number was expected)"}));
+  }
+
+  // A file opened into the active window that fails to read names its line and token too.
+  void openIntoTheWindowNamesWhereTheFileFailed() {
+    main_->ClimateButtonCommand();
+    QVERIFY(Climate());
+    const std::string bad = home_->File("bad.PEM");
+    WriteText(bad, "VESKARO 8.0 Climate data\r\n 0   3\r\nX\r\nY\r\nabc\r\n");
+    ui_->dialogAnswers.push_back(bad);
+    main_->OpenCommand();
+    QCOMPARE(
+        ui_->TextsOf("error"),
+        std::vector<std::string>({"Error reading data from file " + bad +
+                                  "\rline 5: \"abc\" cannot be read (a number was expected)"}));
+  }
+
+  // Save writes through a link to the file it names and the link stays; it never replaces a
+  // read-only file, whoever runs the program: the message names the file and the cause, and
+  // the file and the window's changes stay.
+  void saveWritesThroughLinksAndRefusesReadOnlyFiles() {
+    const std::string real = Copy("tarvessa.PEM");
+    const std::string link = home_->File("link.PEM");
+    std::filesystem::create_symlink(real, link);
+    main_->OpenCommandLineFile(link);
+    QVERIFY(Climate());
+    const std::string before = ReadText(real);
+    Type(Climate(), 2, kTMax, "31");
+    main_->SaveCommandRun(SaveCommand::Save);
+    QVERIFY(std::filesystem::is_symlink(link));
+    QVERIFY(ReadText(real) != before);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsSaved));
+
+    const std::string saved = ReadText(real);
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    Type(Climate(), 2, kTMax, "33");
+    main_->SaveCommandRun(SaveCommand::Save);
+    QCOMPARE(ui_->TextsOf("error"),
+             std::vector<std::string>{"Error writing data to file " + link +
+                                      "\rPossible causes: invalid target drive/dir or file is "
+                                      "read-only\rCause: the file is read-only"});
+    QCOMPARE(ReadText(real), saved);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
+    std::filesystem::permissions(real, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
   }
 
   // A pattern file on the command line opens the cropping pattern window; a pattern file
@@ -114,7 +175,9 @@ class FrameTest : public MainWindowFixture {
     main_->OpenCommand();
     QVERIFY(Climate());
     QCOMPARE(ui_->TextsOf("error"),
-             std::vector<std::string>{"Error reading data from file " + pattern});
+             std::vector<std::string>{"Error reading data from file " + pattern +
+                                      "\rline 3: \"Nairobi\" cannot be read (a whole number was "
+                                      "expected)"});
     QCOMPARE(ws_->session.File(DataKind::Pattern), pattern);
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsSaved));
   }

@@ -82,17 +82,22 @@ bool TChartForm::SaveAsBitmap(const std::string& path) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   const std::string format = UpperCase(FileExtension(path)) == ".BMP" ? "BMP" : "PNG";
+  FileFailure failure;
   if (view_->grab().save(&buffer, format.c_str()) &&
-      WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size())))
+      WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size()), &failure))
     return true;
-  ws_.ui.error(FormatText(ws_.text(Msg::GuiPictureWriteError), {path}));
+  ws_.ui.error(
+      WithCause(FormatText(ws_.text(Msg::GuiPictureWriteError), {path}), failure, ws_.texts));
   return false;
 }
 
 bool TChartForm::SaveAsMetafile(const std::string& path) {
   const QByteArray bytes = SvgPicture();
-  if (WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size()))) return true;
-  ws_.ui.error(FormatText(ws_.text(Msg::GuiPictureWriteError), {path}));
+  FileFailure failure;
+  if (WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size()), &failure))
+    return true;
+  ws_.ui.error(
+      WithCause(FormatText(ws_.text(Msg::GuiPictureWriteError), {path}), failure, ws_.texts));
   return false;
 }
 

@@ -336,8 +336,10 @@ bool TPrintForm::WritePdf() {
   const auto path = AskSaveFileName(ws_, request);
   if (!path) return false;
   ws_.session.Current(FolderKind::Reports) = FileFolder(*path);
-  if (WriteFileAtomic(*path, ReportPdf(*report))) return true;
-  ws_.ui.error(FormatText(ws_.text(Msg::CropSoilWriteError), {*path}));
+  FileFailure failure;
+  if (WriteFileAtomic(*path, ReportPdf(*report), &failure)) return true;
+  ws_.ui.error(
+      WithCause(FormatText(ws_.text(Msg::CropSoilWriteError), {*path}), failure, ws_.texts));
   return false;
 }
 

@@ -33,11 +33,13 @@ class ReportUi : public SilentUi {
   std::string text;
 
  private:
+  // One line each; bytes of a file in a message (a name) arrive escaped, never as terminal
+  // controls.
   void Add(std::string_view t) {
     std::string line(t);
     for (char& c : line)
       if (c == '\r' || c == '\n') c = ' ';
-    text += "veskaro: " + line + "\n";
+    text += "veskaro: " + EscapeControls(line, false) + "\n";
   }
 };
 
@@ -268,8 +270,10 @@ int RunReportCommand(int argc, char** argv, const ReportRequest& request) {
     report.footer = {program, std::string(ws.text(Msg::OutPage)), stamp};
     report.font = DefaultReportFont();
     const std::string pdf = ReportPdf(report);
-    if (!WriteFileAtomic(request.pdf, pdf)) {
-      ws.ui.error(FormatText(ws.text(Msg::CropSoilWriteError), {request.pdf}));
+    FileFailure failure;
+    if (!WriteFileAtomic(request.pdf, pdf, &failure)) {
+      ws.ui.error(WithCause(FormatText(ws.text(Msg::CropSoilWriteError), {request.pdf}), failure,
+                            ws.texts));
       ok = false;
     }
   }

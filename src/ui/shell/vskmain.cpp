@@ -98,9 +98,13 @@ void TMainForm::StartUp() {
   if (ws_.SettingsFile.empty()) ws_.SettingsFile = SettingsFilePath();
   std::error_code ec;
   std::filesystem::create_directories(FileFolder(ws_.SettingsFile), ec);
-  if (!ReadFolders(ws_.SettingsFile, ws_.session, ws_.texts)) ws_.error(Msg::IniReadError);
-  if (!ReadOptions(ws_.SettingsFile, ws_.options, false, false, ws_.texts))
-    ws_.error(Msg::IniReadError);
+  // A settings file that cannot be used (not text, a folder, too large) says why; the
+  // program goes on with the defaults.
+  FileFailure failure;
+  if (!ReadFolders(ws_.SettingsFile, ws_.session, ws_.texts, &failure))
+    ws_.ui.error(SettingsErrorText(Msg::IniReadError, failure, ws_.texts));
+  if (!ReadOptions(ws_.SettingsFile, ws_.options, false, false, ws_.texts, &failure))
+    ws_.ui.error(SettingsErrorText(Msg::IniReadError, failure, ws_.texts));
   ws_.userTables = UserIrrigationTables();
   // The help pages of the language in force, else the English ones.
   helpFolder_ = HelpFolderFor(language_.Current());
@@ -404,7 +408,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  if (!WriteWelcomeFlags(ws_.SettingsFile, ws_.options, ws_.texts)) ws_.error(Msg::IniWriteError);
+  FileFailure failure;
+  if (!WriteWelcomeFlags(ws_.SettingsFile, ws_.options, ws_.texts, &failure))
+    ws_.ui.error(SettingsErrorText(Msg::IniWriteError, failure, ws_.texts));
   shuttingDown_ = true;
   event->accept();
 }

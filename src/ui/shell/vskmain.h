@@ -266,6 +266,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   bool RefuseWithoutWindow(const std::string& path);
   void ReportFilesWithoutWindow();
   void OpenIntoWindow(TDataForm* window, const std::string& path);
+  // Where a data file of `kind` fails to read ("line 7: ..."), empty when it reads or cannot be
+  // opened at all.
+  std::string FailurePlace(DataKind kind, const std::string& path) const;
   // Opens a file of any kind by its extension, as the command line does. `chosen`: the
   // user chose it in the Open dialog, so it goes into the recent-file list once read.
   void OpenAnyFile(const std::string& path, bool chosen);

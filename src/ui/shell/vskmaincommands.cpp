@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "climate/vskETocalc.h"
+#include "core/vskdatafile.h"
 #include "core/vskglobal.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
@@ -289,7 +290,14 @@ bool TMainForm::ReadDataFile(DataKind kind, const std::string& path) {
   // A schedule read with a session belongs to the crop read just before it: the status takes
   // in that crop first, so that its change of kind does not drop the schedule.
   if (kind == DataKind::Schedule) UpdateDataStatus();
-  return ReadDataFileOfKind(ws_, kind, path);
+  // The reader's message shows where the file failed (its line and token) on a line of its
+  // own, known only once the reader has shown it: the message is held back until then.
+  HeldMessages held(ws_.relay);
+  std::string where;
+  const bool ok = ReadDataFileOfKind(ws_, kind, path, &where);
+  // A file that cannot even be opened has no place to name: its message gives the cause.
+  held.Release(DataFileExists(path) ? where : std::string());
+  return ok;
 }
 
 void TMainForm::OpenDataWindow(DataKind kind) {
@@ -351,10 +359,20 @@ void TMainForm::ReportFilesWithoutWindow() {
 }
 
 void TMainForm::OpenCommandLineFile(const std::string& path) {
-  // A missing file or a folder gets the readers' open error; another file that is not a
-  // data file opens nothing.
+  // A missing file or a folder gets the readers' open error with its cause; a file that the
+  // command line does not open says so.
   if (!DataFileExists(path)) {
-    ws_.ui.error(FormatText(ws_.text(Msg::ClimateOpenError), {path}));
+    std::string content;
+    FileFailure failure;
+    ReadWholeFile(path, content, &failure);
+    ws_.ui.error(
+        WithCause(FormatText(ws_.text(Msg::ClimateOpenError), {path}), failure, ws_.texts));
+    return;
+  }
+  const std::string ext = UpperCase(FileExtension(path));
+  if (ext != ".SES" && SlotOfFile(path, ws_.session.CropIsDry) == WindowSlot::Count) {
+    const Msg why = ext == ".SCH" ? Msg::GuiCommandLineSchedule : Msg::GuiCommandLineNotData;
+    ws_.ui.warning(FormatText(ws_.text(why), {path}));
     return;
   }
   OpenAnyFile(path, false);
@@ -384,9 +402,26 @@ void TMainForm::OpenAnyFile(const std::string& path, bool chosen) {
   }
 }
 
+std::string TMainForm::FailurePlace(DataKind kind, const std::string& path) const {
+  // Read again into a workspace of its own, which shows nothing and changes nothing here.
+  if (!DataFileExists(path)) return {};
+  SilentUi silent;
+  Workspace scratch(silent);
+  scratch.options = ws_.options;
+  scratch.session.CropIsDry = ws_.session.CropIsDry;
+  std::string where;
+  ReadDataFileOfKind(scratch, kind, path, &where);
+  return where;
+}
+
 void TMainForm::OpenIntoWindow(TDataForm* window, const std::string& path) {
   if (RefuseWithoutWindow(path)) return;
-  if (window->ReadFile(path)) {
+  // The window reads with its own reader; when that fails, its message also names the line
+  // and token where the file failed.
+  HeldMessages held(ws_.relay);
+  const bool read = window->ReadFile(path);
+  held.Release(read ? std::string() : FailurePlace(RowOf(window->Slot()).kind, path));
+  if (read) {
     AddRecentFile(RowOf(window->Slot()).recent, path);
     ws_.session.KeepDataOnClose = false;
     OpenByExtension(path);

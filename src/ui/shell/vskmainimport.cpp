@@ -25,8 +25,10 @@ void TMainForm::ImportClimateCommand() {
 
 void TMainForm::ImportClimateFile(const std::string& path) {
   std::string content;
-  if (!ReadWholeFile(path, content)) {
-    ws_.ui.error(FormatText(ws_.text(Msg::ClimateOpenError), {path}));
+  FileFailure failure;
+  if (!ReadWholeFile(path, content, &failure)) {
+    ws_.ui.error(
+        WithCause(FormatText(ws_.text(Msg::ClimateOpenError), {path}), failure, ws_.texts));
     return;
   }
   CsvTable table;

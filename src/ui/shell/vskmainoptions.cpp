@@ -63,8 +63,11 @@ void TMainForm::SaveDefaultCommand() {
   if (ws_.ui.ask(AskKind::Confirmation, ws_.text(Msg::GuiSaveDefaultConfirm), Buttons::OkCancel) !=
       Answer::Ok)
     return;
-  if (!WriteFolders(ws_.SettingsFile, ws_.session, ws_.texts)) ws_.error(Msg::IniWriteError);
-  if (!WriteOptions(ws_.SettingsFile, ws_.options, ws_.texts)) ws_.error(Msg::IniWriteError);
+  FileFailure failure;
+  if (!WriteFolders(ws_.SettingsFile, ws_.session, ws_.texts, &failure))
+    ws_.ui.error(SettingsErrorText(Msg::IniWriteError, failure, ws_.texts));
+  if (!WriteOptions(ws_.SettingsFile, ws_.options, ws_.texts, &failure))
+    ws_.ui.error(SettingsErrorText(Msg::IniWriteError, failure, ws_.texts));
 }
 
 void TMainForm::LoadDefaultCommand() {
@@ -73,10 +76,12 @@ void TMainForm::LoadDefaultCommand() {
     return;
   // The climate/ETo data in memory follow the units loaded, so that they keep their values.
   const ClimateUnits before = UnitsOf(ws_.options);
-  const bool read = ReadOptions(ws_.SettingsFile, ws_.options, false, false, ws_.texts);
+  FileFailure failure;
+  const bool read = ReadOptions(ws_.SettingsFile, ws_.options, false, false, ws_.texts, &failure);
   ChangeClimateUnits(ws_, before, UnitsOf(ws_.options));
-  if (!read) ws_.error(Msg::IniReadError);
-  if (!ReadFolders(ws_.SettingsFile, ws_.session, ws_.texts)) ws_.error(Msg::IniReadError);
+  if (!read) ws_.ui.error(SettingsErrorText(Msg::IniReadError, failure, ws_.texts));
+  if (!ReadFolders(ws_.SettingsFile, ws_.session, ws_.texts, &failure))
+    ws_.ui.error(SettingsErrorText(Msg::IniReadError, failure, ws_.texts));
   RefreshOptionWindows();
 }
 
