@@ -10,6 +10,7 @@
 
 #include "core/vskworkspace.h"
 #include "output/vsktableclip.h"
+#include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
 
@@ -141,12 +142,29 @@ void SheetTable::PasteTable() {
   const int tab = CurrentTab();
   bool changed = false;
   for (int r = pasted.headingRows; r < pasted.RowCount(); ++r)
-    for (int c = pasted.labelColumns; c < pasted.ColumnCount(); ++c)
-      if (pasted.At(r, c).editable)
-        changed |= sheet_.CellEdited(tab, r, c, pasted.Text(r, c), before.Text(r, c), true);
+    for (int c = pasted.labelColumns; c < pasted.ColumnCount(); ++c) {
+      if (!pasted.At(r, c).editable) continue;
+      const std::string& text = pasted.Text(r, c);
+      const std::string& old = before.Text(r, c);
+      // A pasted text that could not have been typed into the cell is refused as a typed
+      // value out of range would be: the cell keeps its value.
+      if (text != old && !Typeable(tab, r, c, text)) {
+        ws_.ui.message(ws_.text(Msg::ValueOutOfRange));
+        continue;
+      }
+      changed |= sheet_.CellEdited(tab, r, c, text, old, true);
+    }
   sheet_.PasteFinished(tab);
   Show();
   if (changed) emit dataEdited();
+}
+
+bool SheetTable::Typeable(int tab, int row, int column, const std::string& text) const {
+  // Blanks around a value are what a spreadsheet may add; the cell's handler trims them.
+  QString entry = QStd(text).trimmed();
+  EntryValidator rules(QStd(sheet_.EntryPattern()), sheet_.EntryLength(tab, row, column), nullptr);
+  int position = 0;
+  return rules.validate(entry, position) != QValidator::Invalid;
 }
 
 QSize SheetTable::TableSize() const {
