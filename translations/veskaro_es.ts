@@ -2283,16 +2283,6 @@ Ejemplos:
         <translation>Error</translation>
     </message>
     <message>
-        <source>This version of the program has no window for %s; not opened</source>
-        <comment>GuiNoWindowFor</comment>
-        <translation>Esta versión del programa no tiene ventana para %s; no se abrió</translation>
-    </message>
-    <message>
-        <source>This version of the program has no window for %s; the session keeps these files and names them when it is saved</source>
-        <comment>GuiNoWindowKept</comment>
-        <translation>Esta versión del programa no tiene ventana para %s; la sesión conserva estos archivos y los nombra al guardarse</translation>
-    </message>
-    <message>
         <source>This will save the current settings for options and file locations</source>
         <comment>GuiSaveDefaultConfirm</comment>
         <translation>Se guardará la configuración actual de opciones y ubicaciones de archivos</translation>
@@ -4619,6 +4609,31 @@ veskaro-cli realiza los mismos cálculos desde scripts (veskaro-cli --help).
         <source>Size must be between 6 and 20</source>
         <comment>PrintFontSize</comment>
         <translation>El tamaño debe estar entre 6 y 20</translation>
+    </message>
+    <message>
+        <source>Export table as CSV...</source>
+        <comment>GuiExportCsv</comment>
+        <translation>Exportar tabla como CSV...</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv</source>
+        <comment>GuiCsvFilter</comment>
+        <translation>Archivos CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <comment>GuiPictureSize</comment>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>Width (pixels)</source>
+        <comment>GuiPictureWidth</comment>
+        <translation>Ancho (píxeles)</translation>
+    </message>
+    <message>
+        <source>Height (pixels)</source>
+        <comment>GuiPictureHeight</comment>
+        <translation>Alto (píxeles)</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,23 @@ class ScheduleChartTest : public MainWindowFixture {
     QCOMPARE(g->Switch("SatPuddleCheckBox")->text(), QStringLiteral("SAT whole puddle"));
   }
 
+  // Save As of a chart: a bitmap takes the width and height the user gives.
+  void bitmapTakesTheSizeGiven() {
+    OpenChart("MAIZE.SES");
+    QVERIFY(DryGraph());
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("Picture size"));
+      dialog->findChild<QSpinBox*>(QStringLiteral("PictureWidth"))->setValue(1200);
+      dialog->findChild<QSpinBox*>(QStringLiteral("PictureHeight"))->setValue(500);
+      dialog->accept();
+    });
+    ui_->dialogAnswers = {home_->File("dry.png")};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    QCOMPARE(QImage(QString::fromStdString(home_->File("dry.png"))).size(), QSize(1200, 500));
+  }
+
   void picturesAreSaved() {
     OpenChart("RICE.SES");
     QVERIFY(RiceGraph());

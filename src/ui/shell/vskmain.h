@@ -179,6 +179,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OpenSessionCommand();
   void CloseSessionCommand();
   void CopyTableCommand(bool withHeadings);
+  // File > Export table as CSV: the active window's table, as the clipboard copy with its
+  // headings holds it, written to a CSV file chosen in a save dialog.
+  void ExportTableCommand();
   void PasteTableCommand();
 
   // Opens the file named on the command line.
@@ -256,9 +259,6 @@ class TMainForm : public QMainWindow, public SessionHost {
   // whose windows this program does not have yet).
   void DiscardWindowlessData();
   bool OpenByExtension(const std::string& path);
-  // True (and the user told) for a data file whose window this program does not have yet.
-  bool RefuseWithoutWindow(const std::string& path);
-  void ReportFilesWithoutWindow();
   void OpenIntoWindow(TDataForm* window, const std::string& path);
   // Opens a file of any kind by its extension, as the command line does. `chosen`: the
   // user chose it in the Open dialog, so it goes into the recent-file list once read.
@@ -273,8 +273,6 @@ class TMainForm : public QMainWindow, public SessionHost {
 
   Workspace& ws_;
   std::string commandLine_;
-  bool collectWithoutWindow_ = false;       // a session is being opened
-  std::vector<std::string> withoutWindow_;  // what a session holds that has no window yet
   QMdiArea* mdi_ = nullptr;
   QWidget* modulePanel_ = nullptr;
   StatusPanel* statusPanel_ = nullptr;

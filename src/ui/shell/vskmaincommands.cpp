@@ -3,17 +3,20 @@
 #include <filesystem>
 
 #include "climate/vskETocalc.h"
+#include "core/vskdatafile.h"
 #include "core/vskglobal.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "crop/vskcropsoilcalc.h"
 #include "output/vskschemetable.h"
+#include "output/vsktableclip.h"
 #include "rain/vskraincalc.h"
 #include "schedule/vskschedulefile.h"
 #include "scheme/vskfilekinds.h"
 #include "scheme/vskpatterncalc.h"
 #include "ui/base/vskdatachild.h"
 #include "ui/base/vskgraphchild.h"
+#include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
 #include "ui/dialogs/vskdialogs.h"
 #include "ui/shell/vskmain.h"
@@ -78,18 +81,7 @@ Tvskchildform* TMainForm::OpenFamilyWindow(WindowSlot slot, bool reload) {
   for (const WindowRow& other : WindowRows())
     if (SameFamily(other.slot, slot))
       if (Tvskchildform* w = Window(other.slot)) w->close();
-  const WindowRow& row = RowOf(slot);
-  if (!row.create) {
-    const std::string name = collectWithoutWindow_ && row.holdsData
-                                 ? FileNameOnly(ws_.session.File(row.kind))
-                                 : std::string(ws_.text(row.name));
-    if (collectWithoutWindow_)
-      withoutWindow_.push_back(name);
-    else
-      ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowFor), {name}));
-    return nullptr;
-  }
-  Tvskchildform* window = row.create(*this);
+  Tvskchildform* window = RowOf(slot).create(*this);
   AddChild(window);
   return window;
 }
@@ -303,21 +295,6 @@ void TMainForm::RunScheduleCommand() {
   UpdateCommands();
 }
 
-bool TMainForm::RefuseWithoutWindow(const std::string& path) {
-  const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
-  if (slot == WindowSlot::Count || RowOf(slot).create) return false;
-  ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowFor), {FileNameOnly(path)}));
-  return true;
-}
-
-void TMainForm::ReportFilesWithoutWindow() {
-  if (withoutWindow_.empty()) return;
-  std::string names;
-  for (const std::string& name : withoutWindow_) names += (names.empty() ? "" : ", ") + name;
-  withoutWindow_.clear();
-  ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowKept), {names}));
-}
-
 void TMainForm::OpenCommandLineFile(const std::string& path) {
   // A missing file or a folder gets the readers' open error; another file that is not a
   // data file opens nothing.
@@ -337,7 +314,7 @@ void TMainForm::OpenAnyFile(const std::string& path, bool chosen) {
     return;
   }
   const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
-  if (slot == WindowSlot::Count || RefuseWithoutWindow(path)) return;
+  if (slot == WindowSlot::Count) return;
   const DataKind kind = RowOf(slot).kind;
   // The window that holds data of the kind now asks its save question first.
   for (const WindowRow& row : WindowRows())
@@ -353,7 +330,6 @@ void TMainForm::OpenAnyFile(const std::string& path, bool chosen) {
 }
 
 void TMainForm::OpenIntoWindow(TDataForm* window, const std::string& path) {
-  if (RefuseWithoutWindow(path)) return;
   if (window->ReadFile(path)) {
     AddRecentFile(RowOf(window->Slot()).recent, path);
     ws_.session.KeepDataOnClose = false;
@@ -389,11 +365,7 @@ void TMainForm::SaveSessionCommand(bool saveAs) {
 }
 
 void TMainForm::OpenSessionFrom(const std::string& path) {
-  withoutWindow_.clear();
-  collectWithoutWindow_ = true;
   OpenSession(ws_, *this, path);
-  collectWithoutWindow_ = false;
-  ReportFilesWithoutWindow();
   UpdateDataStatus();
 }
 
@@ -532,6 +504,22 @@ void TMainForm::EstimateCommand() {
 
 void TMainForm::CopyTableCommand(bool withHeadings) {
   if (SheetTable* table = ActiveTable()) table->CopyTable(withHeadings);
+}
+
+void TMainForm::ExportTableCommand() {
+  Commit();
+  SheetTable* table = ActiveTable();
+  if (!table) return;
+  FileDialogRequest request;
+  request.filter = std::string(ws_.text(Msg::GuiCsvFilter));
+  request.filterIndex = 1;
+  request.initialDir = ws_.session.Current(FolderKind::Reports);
+  request.mustExist = false;
+  const auto chosen = AskSaveFileName(ws_, request);
+  if (!chosen) return;
+  ws_.session.Current(FolderKind::Reports) = FileFolder(*chosen);
+  if (!WriteFileAtomic(*chosen, TableCsvFileText(table->Model()->Content())))
+    ws_.ui.error(FormatText(ws_.text(Msg::OutReportWriteError), {*chosen}));
 }
 
 void TMainForm::PasteTableCommand() {
