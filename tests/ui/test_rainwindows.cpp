@@ -51,7 +51,7 @@ class RainWindowTest : public MainWindowFixture {
     const std::string januaryText = Cell(w, 2, 1);
     QVERIFY(january != MissingReal);
     w->Sheet()->Table()->setCurrentIndex(w->Sheet()->Model()->index(2, 1));
-    QApplication::clipboard()->setText(QStringLiteral("abc\r\n-5\r\n1200\r\n45.67\r\n"));
+    QApplication::clipboard()->setText(QStringLiteral("abc\r\n-5\r\n1200\r\n45.67\r\n123.45\r\n"));
     ui_->answers = {Answer::Yes};
     w->Sheet()->PasteTable();
     QApplication::clipboard()->clear();
@@ -64,6 +64,8 @@ class RainWindowTest : public MainWindowFixture {
     QCOMPARE(Cell(w, 3, 1), std::string());
     QCOMPARE(ws_->rain.Data.MonthRain[4], 45.67);
     QCOMPARE(Cell(w, 5, 1), std::string("45.7"));
+    // More decimals than a cell takes by typing, in range: taken.
+    QCOMPARE(ws_->rain.Data.MonthRain[5], 123.45);
   }
 
   void typedRainIsCheckedAndRecomputed() {

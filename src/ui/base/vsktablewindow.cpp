@@ -146,9 +146,9 @@ void SheetTable::PasteTable() {
       if (!pasted.At(r, c).editable) continue;
       const std::string& text = pasted.Text(r, c);
       const std::string& old = before.Text(r, c);
-      // A pasted text that could not have been typed into the cell is refused as a typed
-      // value out of range would be: the cell keeps its value.
-      if (text != old && !Typeable(tab, r, c, text)) {
+      // A pasted text holding characters that cannot be typed into the cell is refused as a
+      // typed value out of range would be: the cell keeps its value.
+      if (text != old && !Typeable(text)) {
         ws_.ui.message(ws_.text(Msg::ValueOutOfRange));
         continue;
       }
@@ -159,10 +159,12 @@ void SheetTable::PasteTable() {
   if (changed) emit dataEdited();
 }
 
-bool SheetTable::Typeable(int tab, int row, int column, const std::string& text) const {
-  // Blanks around a value are what a spreadsheet may add; the cell's handler trims them.
+bool SheetTable::Typeable(const std::string& text) const {
+  // Blanks around a value are what a spreadsheet may add; the cell's handler trims them. The
+  // typing limit of the cell's length is not applied: a longer number (more decimals from a
+  // spreadsheet) is still checked against its range by the cell's handler.
   QString entry = QStd(text).trimmed();
-  EntryValidator rules(QStd(sheet_.EntryPattern()), sheet_.EntryLength(tab, row, column), nullptr);
+  EntryValidator rules(QStd(sheet_.EntryPattern()), 0, nullptr);
   int position = 0;
   return rules.validate(entry, position) != QValidator::Invalid;
 }
