@@ -277,6 +277,13 @@ class FrameTest : public MainWindowFixture {
       QTest::mouseClick(&splash, Qt::LeftButton);
       QCOMPARE(done, 1);
     }
+    // A click before the hold begins: the hold ends at once.
+    TSplashForm early(SplashPicture(*ws_));
+    early.show();
+    QTest::mouseClick(&early, Qt::LeftButton);
+    int done = 0;
+    early.Hold(60000, [&done] { ++done; });
+    QCOMPARE(done, 1);
   }
 
   void unexpectedErrorsReachTheApplicationHandler() {

@@ -147,6 +147,11 @@ TSplashForm::TSplashForm(const QPixmap& picture)
 
 void TSplashForm::Hold(int milliseconds, std::function<void()> done) {
   done_ = std::move(done);
+  // Dismissed before the hold began (while the main window was being built): done at once.
+  if (dismissed_) {
+    Finish();
+    return;
+  }
   timer_.start(milliseconds);
 }
 
@@ -159,6 +164,7 @@ void TSplashForm::keyPressEvent(QKeyEvent*) {
 }
 
 void TSplashForm::Finish() {
+  dismissed_ = true;
   timer_.stop();
   close();
   if (finished_ || !done_) return;

@@ -65,7 +65,8 @@ class TSplashForm : public QSplashScreen {
 
   QTimer timer_;
   std::function<void()> done_;
-  bool finished_ = false;
+  bool dismissed_ = false;  // closed by the timer, a click or a key
+  bool finished_ = false;   // `done` has run
 };
 
 }  // namespace vsk
