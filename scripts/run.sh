@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash .ci/install-deps
+# Only the two programs and the language files they load: the tests and benchmarks are built by
+# scripts/test.sh, and building them first would keep the window waiting for a long time.
 cmake --preset release -DVESKARO_BENCH=OFF >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target veskaro veskaro-cli veskaro_translations
 echo "Command-line example: build/release/src/cli/veskaro-cli schedule --session examples/MAIZE.SES"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display for the desktop program (try: xvfb-run scripts/run.sh); running the command-line example." >&2

@@ -2283,16 +2283,6 @@ Ejemplos:
         <translation>Error</translation>
     </message>
     <message>
-        <source>This version of the program has no window for %s; not opened</source>
-        <comment>GuiNoWindowFor</comment>
-        <translation>Esta versión del programa no tiene ventana para %s; no se abrió</translation>
-    </message>
-    <message>
-        <source>This version of the program has no window for %s; the session keeps these files and names them when it is saved</source>
-        <comment>GuiNoWindowKept</comment>
-        <translation>Esta versión del programa no tiene ventana para %s; la sesión conserva estos archivos y los nombra al guardarse</translation>
-    </message>
-    <message>
         <source>This will save the current settings for options and file locations</source>
         <comment>GuiSaveDefaultConfirm</comment>
         <translation>Se guardará la configuración actual de opciones y ubicaciones de archivos</translation>
@@ -4674,6 +4664,31 @@ veskaro-cli realiza los mismos cálculos desde scripts (veskaro-cli --help).
         <source>%s was not opened<byte value="xd"/>A schedule file belongs to a crop and a soil: open them or their session, then open the schedule file in the schedule window</source>
         <comment>GuiCommandLineSchedule</comment>
         <translation>%s no se abrió<byte value="xd"/>Un archivo de calendario pertenece a un cultivo y a un suelo: ábralos o abra su sesión, y luego abra el archivo de calendario en la ventana del calendario de riego</translation>
+    </message>
+    <message>
+        <source>Export table as CSV...</source>
+        <comment>GuiExportCsv</comment>
+        <translation>Exportar tabla como CSV...</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv</source>
+        <comment>GuiCsvFilter</comment>
+        <translation>Archivos CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <comment>GuiPictureSize</comment>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>Width (pixels)</source>
+        <comment>GuiPictureWidth</comment>
+        <translation>Ancho (píxeles)</translation>
+    </message>
+    <message>
+        <source>Height (pixels)</source>
+        <comment>GuiPictureHeight</comment>
+        <translation>Alto (píxeles)</translation>
     </message>
 </context>
 </TS>

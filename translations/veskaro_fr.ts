@@ -2283,16 +2283,6 @@ Exemples :
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>This version of the program has no window for %s; not opened</source>
-        <comment>GuiNoWindowFor</comment>
-        <translation>Cette version du programme n&apos;a pas de fenêtre pour %s ; non ouvert</translation>
-    </message>
-    <message>
-        <source>This version of the program has no window for %s; the session keeps these files and names them when it is saved</source>
-        <comment>GuiNoWindowKept</comment>
-        <translation>Cette version du programme n&apos;a pas de fenêtre pour %s ; la session conserve ces fichiers et les mentionne lors de son enregistrement</translation>
-    </message>
-    <message>
         <source>This will save the current settings for options and file locations</source>
         <comment>GuiSaveDefaultConfirm</comment>
         <translation>Les paramètres actuels des options et des emplacements de fichiers vont être enregistrés</translation>
@@ -4674,6 +4664,31 @@ veskaro-cli effectue les mêmes calculs depuis des scripts (veskaro-cli --help).
         <source>%s was not opened<byte value="xd"/>A schedule file belongs to a crop and a soil: open them or their session, then open the schedule file in the schedule window</source>
         <comment>GuiCommandLineSchedule</comment>
         <translation>%s n&apos;a pas été ouvert<byte value="xd"/>Un fichier de calendrier appartient à une culture et à un sol : ouvrez-les ou leur session, puis ouvrez le fichier de calendrier dans la fenêtre du calendrier d&apos;irrigation</translation>
+    </message>
+    <message>
+        <source>Export table as CSV...</source>
+        <comment>GuiExportCsv</comment>
+        <translation>Exporter le tableau en CSV...</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv</source>
+        <comment>GuiCsvFilter</comment>
+        <translation>Fichiers CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <comment>GuiPictureSize</comment>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Width (pixels)</source>
+        <comment>GuiPictureWidth</comment>
+        <translation>Largeur (pixels)</translation>
+    </message>
+    <message>
+        <source>Height (pixels)</source>
+        <comment>GuiPictureHeight</comment>
+        <translation>Hauteur (pixels)</translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@ void PatternCropFileEdited(Workspace& ws, int k, std::string_view text, std::str
   e.DryCrop = dry;
   if (const auto date = ParseDayMonth(dateText)) e.PlantingDate = *date;
   e.HarvestDate = PatternHarvestDate(e);
-  CheckPatternArea(ws);
+  CheckPatternArea(ws, k);
 }
 
 bool PatternDateEdited(Workspace& ws, int k, std::string_view text) {
@@ -105,7 +105,7 @@ bool PatternDateEdited(Workspace& ws, int k, std::string_view text) {
   ws.session.UserEdited(DataKind::Pattern);
   e.PlantingDate = *date;
   e.HarvestDate = PatternHarvestDate(e);
-  CheckPatternArea(ws);
+  CheckPatternArea(ws, k);
   return true;
 }
 
@@ -118,7 +118,7 @@ void PatternAreaEdited(Workspace& ws, int k, std::string_view text) {
   if (!trimmed.empty() && CheckIntRange(value, 1, 100) == MissingInt)
     ws.ui.message(ws.text(Msg::ValueOutOfRange));
   e.Area = value;
-  CheckPatternArea(ws);
+  CheckPatternArea(ws, k);
 }
 
 void PatternNameEdited(Workspace& ws, std::string_view text) {

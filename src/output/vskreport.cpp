@@ -133,8 +133,6 @@ void GridToText(const TableContent& table, std::vector<std::string>& lines, bool
   GridToText(table, lines, table.reportFirstWidth, table.reportOtherWidth, commaSeparated);
 }
 
-namespace {
-
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string out = "\"";
@@ -145,8 +143,6 @@ std::string CsvField(const std::string& text) {
   out += '"';
   return out;
 }
-
-}  // namespace
 
 std::string TableToCsv(const TableContent& table) {
   std::string out;

@@ -39,6 +39,9 @@ void GridToText(const TableContent& table, std::vector<std::string>& lines, bool
 // a comma, a double quote or a line break is quoted with doubled inner quotes. Hidden columns
 // are kept (the report shows them too).
 std::string TableToCsv(const TableContent& table);
+// A cell of a CSV line: quoted, with doubled inner quotes, when it holds a comma, a double
+// quote or a line break.
+std::string CsvField(const std::string& text);
 
 // A number as RealToText and IntToText write it: an optional minus sign, digits, and a point
 // followed by digits.

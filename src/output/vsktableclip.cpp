@@ -1,5 +1,7 @@
 #include "output/vsktableclip.h"
 
+#include "output/vskreport.h"
+
 namespace vsk {
 
 namespace {
@@ -30,6 +32,21 @@ std::string TableClipboardText(const TableContent& table, bool withHeadings) {
       if (table.ColumnHidden(c)) continue;
       out += table.Text(r, c);
       out += '\t';
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string TableCsvFileText(const TableContent& table) {
+  std::string out;
+  for (int r = 0; r < table.RowCount(); ++r) {
+    bool first = true;
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+      if (table.ColumnHidden(c)) continue;
+      if (!first) out += ',';
+      first = false;
+      out += CsvField(table.Text(r, c));
     }
     out += "\r\n";
   }

@@ -16,6 +16,9 @@ namespace vsk {
 // `withHeadings` false: the data area only (below the heading rows, right of the label
 // columns). Hidden columns are left out.
 std::string TableClipboardText(const TableContent& table, bool withHeadings);
+// The cells of the clipboard copy with headings, as a CSV file holds them: comma-separated,
+// quoted where needed, rows ended by CR LF.
+std::string TableCsvFileText(const TableContent& table);
 
 // A pasted cell: where it goes and its text.
 struct PastedCell {

@@ -143,13 +143,15 @@ void DryBalance::ApplyIrrigation(int z, TScheduleDay& row) {
   row.Loss = 0;
   out_.TotNetIrr += in;
   Dr_ -= in;
-  out_.DepletionCurve.back().Dr = Dr_;
   if (Dr_ >= 0) {
     row.Deficit = Dr_;
   } else {
     row.Loss = DrainSurplus(Dr_, deplBelow_);
     out_.TotIrrLoss += row.Loss;
   }
+  // The day's point holds the depletion after the irrigation, once the surplus has drained:
+  // the soil never holds more than field capacity (the table's deficit of that day).
+  out_.DepletionCurve.back().Dr = Dr_;
   RecordIrrEvent(ev, k, z, in);
 }
 

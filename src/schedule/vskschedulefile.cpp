@@ -63,6 +63,14 @@ std::string ScheduleEventLine(int day, double depth) {
   return line + text;
 }
 
+double ScheduleFileDepth(double depth) {
+  if (depth == MissingReal) return depth;
+  double kept = depth;
+  // The text of the event line read back, so that memory and file agree to the last bit.
+  if (!ParseReal(TrimBlanks(FormatC("%8.1f", depth)), kept)) return depth;
+  return kept;
+}
+
 bool WriteScheduleFile(const Workspace& ws, const std::string& path) {
   std::string out;
   AppendLine(out, kCropScheduleHeader);
@@ -85,6 +93,7 @@ void ResetScheduleData(Workspace& ws) {
 EventEdit AdjustIrrigationEvent(Workspace& ws, int day, double depth) {
   int* days = ws.events.IrrEventDay;
   double* depths = ws.events.IrrEventDepth;
+  depth = ScheduleFileDepth(depth);
   const bool removal = depth == 0;
 
   // The first entry that is empty or not earlier than the day.
@@ -95,6 +104,9 @@ EventEdit AdjustIrrigationEvent(Workspace& ws, int day, double depth) {
   if (!removal && !sameDay && days[kMaxEvents] != MissingInt) return EventEdit::NotStored;
   ws.session.ScheduleAdjusted = true;
   ws.session.UserEdited(DataKind::Schedule);
+  // The computed irrigations are replayed from now on: with the precision a file keeps.
+  for (int k = 1; k <= kMaxEvents && days[k] != MissingInt; ++k)
+    depths[k] = ScheduleFileDepth(depths[k]);
   if (i > kMaxEvents) return EventEdit::Unchanged;
 
   if (days[i] == day) {
@@ -126,6 +138,11 @@ NetIrrEntry InterpretNetIrrEntry(std::string_view text, std::string_view oldText
                                  bool dailyFormat) {
   NetIrrEntry e;
   const std::string trimmed = TrimBlanks(text);
+  // Enter on a cell whose text was not changed adjusts nothing.
+  if (trimmed == TrimBlanks(oldText)) {
+    e.kind = NetIrrEntry::NoChange;
+    return e;
+  }
   double value = MissingReal;
   if (trimmed.empty()) {
     if (dailyFormat) return e;  // Invalid

@@ -20,6 +20,8 @@ bool ReadScheduleFile(Workspace& ws, const std::string& path);
 // One event line of a schedule file: the day in 5 characters, the net depth with one decimal
 // in 8 (a blank between them when the depth fills its 8).
 std::string ScheduleEventLine(int day, double depth);
+// The depth as an event line keeps it: one decimal.
+double ScheduleFileDepth(double depth);
 
 // Writes the events up to the first empty entry. On failure an error is shown and the
 // previous file stays whole. Name and status of the schedule are the caller's to set.
@@ -40,7 +42,9 @@ enum class EventEdit {
 // The user's adjustment of the schedule on day `day`: a depth > 0 sets or adds the irrigation
 // of that day, a depth of 0 removes it. The schedule becomes adjusted and changed; the list
 // keeps ascending day order and at most kMaxEvents entries: a full list refuses a further
-// irrigation and stays as it was. The caller recomputes the schedule.
+// irrigation and stays as it was. Every depth of the list is then held as the table shows it
+// and a schedule file keeps it (one decimal), so that the adjusted schedule gives the same
+// totals before it is saved and after it is read back. The caller recomputes the schedule.
 EventEdit AdjustIrrigationEvent(Workspace& ws, int day, double depth);
 
 // How an entry typed into the net-irrigation cell of the schedule table is taken.
@@ -48,7 +52,7 @@ struct NetIrrEntry {
   enum Kind {
     Invalid,     // not a number, or empty in the daily format: "Invalid entry", cell restored
     OutOfRange,  // outside 0..200: "Value out of range", cell restored
-    NoChange,    // 0 on a day that had 0 (daily format): nothing happens
+    NoChange,    // the cell's text unchanged, or 0 on a day that had 0 (daily format)
     Remove,      // 0, or an empty cell in the irrigation format
     Depth,       // a net depth in mm
   } kind = Invalid;

@@ -48,7 +48,8 @@ DateSerial PatternHarvestDate(const PatternEntry& entry) {
 bool CountPatternCrops(const CroppingPattern& pattern, int& count) {
   count = 0;
   int n = 0;
-  for (int k = 1; k <= kMaxPatternCrops; ++k) {
+  int k = 1;
+  for (; k <= kMaxPatternCrops; ++k) {
     const PatternEntry& e = pattern.Entry(k);
     if (k >= 2 && e.CropFileName.empty()) break;
     // An entry whose crop file was never read (no harvest date) is not complete either.
@@ -56,18 +57,29 @@ bool CountPatternCrops(const CroppingPattern& pattern, int& count) {
       return false;
     n = k;
   }
+  // A crop after an unused entry would be left out of the file and of the scheme supply while
+  // the window still shows it: the pattern is not complete then.
+  for (; k <= kMaxPatternCrops; ++k)
+    if (!pattern.Entry(k).CropFileName.empty()) return false;
   count = n;
   return true;
 }
 
-bool CheckPatternArea(Workspace& ws) {
+bool CheckPatternArea(Workspace& ws, int edited) {
   // Daily area sums of one year, slot 0 = 1 January. A season longer than a year passes a slot
   // more than once; instead of walking every day, the first day of the season on which a slot
   // would pass 100 % is computed per slot (exactly the day a day-by-day walk stops at).
   long long sum[kYearDays] = {};
   const DateSerial base = ReferenceYearStart();
-  for (int k = 1; k <= kMaxPatternCrops; ++k) {
-    PatternEntry& e = ws.pattern.Entry(k);
+  // The entry just edited is added last, so that it is the one that loses its area when it
+  // brings a day past 100 %; the other entries keep the order of the rows.
+  int order[kMaxPatternCrops];
+  int n = 0;
+  for (int k = 1; k <= kMaxPatternCrops; ++k)
+    if (k != edited) order[n++] = k;
+  if (edited >= 1 && edited <= kMaxPatternCrops) order[n++] = edited;
+  for (int i = 0; i < n; ++i) {
+    PatternEntry& e = ws.pattern.Entry(order[i]);
     if (e.HarvestDate == 0 || e.Area == MissingInt) continue;
     // The season from the start of land preparation (rice) to the harvest, on the calendar of
     // 365 days: slot 0 is 1 January, and slots wrap after 31 December.

@@ -17,15 +17,17 @@ void ResetPattern(Workspace& ws);
 DateSerial PatternHarvestDate(const PatternEntry& entry);
 
 // Counts the complete crops from entry 1 (crop file name, planting date and area given) up to
-// the first entry without crop file name. False when entry 1 is unused or an entry before that
-// stop is incomplete; `count` is then 0.
+// the first entry without crop file name. False when entry 1 is unused, an entry before that
+// stop is incomplete or an entry after it names a crop file; `count` is then 0.
 bool CountPatternCrops(const CroppingPattern& pattern, int& count);
 
 // Adds the area of every entry with a crop over the days its field is occupied (for rice from
 // the start of land preparation) on one 365-day year, the seasons wrapping round the year end.
 // At the first day whose total exceeds 100 % that entry's area becomes missing, "Total area on
-// dd/mm is more than 100 percent" is shown and the result is false.
-bool CheckPatternArea(Workspace& ws);
+// dd/mm is more than 100 percent" is shown and the result is false. The entries are added in
+// their order, except `edited` (1..20, when given), which is added last: a row the user changed
+// is the one that loses its area, never another row.
+bool CheckPatternArea(Workspace& ws, int edited = 0);
 
 // The path under which a crop file name of the pattern is read: "\" and "/" both separate
 // folders, ".cro" is added to a name without extension and the crop folder is put in front of

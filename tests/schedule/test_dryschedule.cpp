@@ -366,7 +366,7 @@ TEST_F(DryScheduleTest, RefillNeverLosesWaterAndFixedDepthsLoseTheSurplus) {
   EXPECT_DOUBLE_EQ(Row(10).Loss, 40);
   EXPECT_DOUBLE_EQ(Row(10).GrossIrr, 90 / 70.0 * 100);
   EXPECT_DOUBLE_EQ(Row(10).Deficit, 0);
-  EXPECT_EQ(out.DepletionCurve[9].Dr, -40);  // the chart shows the surplus given
+  EXPECT_EQ(out.DepletionCurve[9].Dr, 0);  // the chart: at field capacity, the surplus lost
   EXPECT_DOUBLE_EQ(out.TotIrrLoss, 3 * 40);
   const DryScheduleSummary s = SummariseDrySchedule(out, 70);
   EXPECT_DOUBLE_EQ(s.TotalGrossIrrigation, 270 * 100 / 70.0);

@@ -254,8 +254,12 @@ TEST_F(ScheduleFileTest, AdjustedListIsReplayedWhateverTheOptionsSay) {
   AdjustIrrigationEvent(ws, 33, 18);
   const DryScheduleResults r = Run();
   const auto after = Irrigations(r);
+  // The computed depths are replayed with the one decimal a schedule file keeps.
+  auto kept = [](std::pair<int, double> e) {
+    return std::pair{e.first, ScheduleFileDepth(e.second)};
+  };
   const std::vector<std::pair<int, double>> expected = {
-      before[0], before[2], {33, 18.0}, before[3], before[4]};
+      kept(before[0]), kept(before[2]), {33, 18.0}, kept(before[3]), kept(before[4])};
   EXPECT_EQ(after, expected);
   // Day 40 keeps its old depth although the depletion before it differs now.
   EXPECT_EQ(EventDays(), (std::vector<int>{10, 30, 33, 40, 50}));

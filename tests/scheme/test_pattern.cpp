@@ -165,10 +165,19 @@ TEST_F(PatternTest, CountStopsAtTheFirstUnusedEntry) {
   SetEntry(ws.pattern.Entry(2), true, D(1, 4), 90, 30);
   SetEntry(ws.pattern.Entry(4), true, D(1, 5), 90, 30);
   int n = -1;
+  // Rows 1, 2 and 4 filled: row 4 would be lost, so the pattern is refused and nothing written.
+  EXPECT_FALSE(CountPatternCrops(ws.pattern, n));
+  EXPECT_EQ(n, 0);
+  EXPECT_FALSE(SavePattern(ws, dir.File("gap.pat")));
+  EXPECT_EQ(ui.TextsOf("error"),
+            std::vector<std::string>{"Error in cropping pattern\rData cannot be saved"});
+  EXPECT_FALSE(DataFileExists(dir.File("gap.pat")));
+  ui.Clear();
+
+  // Without the crop of row 4 (its date and area may stay) the first two crops are saved.
+  ws.pattern.Entry(4).CropFileName.clear();
   ASSERT_TRUE(CountPatternCrops(ws.pattern, n));
   EXPECT_EQ(n, 2);
-
-  // Rows 1, 2 and 4 filled: the saved file holds two crops.
   ASSERT_TRUE(SavePattern(ws, dir.File("three.pat")));
   EXPECT_EQ(ReadText(dir.File("three.pat")),
             "VESKARO 8.0 Crop pattern data\r\n2\r\n\r\ndry.cro\r\n01/03/1994\r\n30\r\n"

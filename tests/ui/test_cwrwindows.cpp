@@ -1,11 +1,14 @@
 // The crop water requirements window and chart driven offscreen: the same table as
 // veskaro-cli for the example sessions, the chart's series and switches, the chart following
 // the table, pictures saved, and the window closing itself when the data check fails.
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QTimer>
 
 #include "cli/vskcli.h"
 #include "output/vskreport.h"
@@ -95,6 +98,12 @@ class CwrWindowTest : public MainWindowFixture {
     main_->GraphCommand();
     QVERIFY(Graph());
     ui_->dialogAnswers = {home_->File("cwr")};
+    // The size of the bitmap: the chart's own, as the dialog proposes it.
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dialog->accept();
+    });
     main_->SaveCommandRun(SaveCommand::Save);
     QVERIFY(ReadText(home_->File("cwr.PNG")).rfind("\x89PNG", 0) == 0);
     QVERIFY(Graph()->SaveAsMetafile(home_->File("cwr.svg")));

@@ -322,6 +322,33 @@ class FrameTest : public MainWindowFixture {
     QCOMPARE(ini.ReadString("Climate/ETo options", "showgeneralinfo", "?"), std::string("0"));
   }
 
+  // The splash is held, but a click or a key on it ends the wait at once; the main window is
+  // shown once only.
+  void splashClosesOnAClickOrAKey() {
+    for (bool key : {false, true}) {
+      TSplashForm splash(SplashPicture(*ws_));
+      splash.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&splash));
+      int done = 0;
+      splash.Hold(60000, [&done] { ++done; });
+      if (key)
+        QTest::keyClick(&splash, Qt::Key_Space);
+      else
+        QTest::mouseClick(&splash, Qt::LeftButton);
+      QCOMPARE(done, 1);
+      QVERIFY(!splash.isVisible());
+      QTest::mouseClick(&splash, Qt::LeftButton);
+      QCOMPARE(done, 1);
+    }
+    // A click before the hold begins: the hold ends at once.
+    TSplashForm early(SplashPicture(*ws_));
+    early.show();
+    QTest::mouseClick(&early, Qt::LeftButton);
+    int done = 0;
+    early.Hold(60000, [&done] { ++done; });
+    QCOMPARE(done, 1);
+  }
+
   void unexpectedErrorsReachTheApplicationHandler() {
     FailingObject failing;
     QEvent event(QEvent::User);

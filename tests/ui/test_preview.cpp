@@ -24,8 +24,8 @@ class PreviewTest : public QObject {
   std::unique_ptr<TVeskaroPreview> preview_;
 
   // A report of one section with `lines` data lines.
-  static PreparedReport Report(int lines) {
-    PreparedReport report;
+  static TReportform Report(int lines) {
+    TReportform report;
     ReportSection section{{"", "Long section", "(File: x)", ""}, {}};
     for (int i = 1; i <= lines; ++i) section.dataLines.push_back("line " + std::to_string(i));
     report.blocks.push_back({section, {}});
@@ -33,7 +33,7 @@ class PreviewTest : public QObject {
     report.font = DefaultReportFont();
     return report;
   }
-  void Show(PreparedReport report) {
+  void Show(TReportform report) {
     preview_ = std::make_unique<TVeskaroPreview>(*ws_, *printer_, std::move(report));
     preview_->show();
     QVERIFY(QTest::qWaitForWindowExposed(preview_.get()));
@@ -137,7 +137,7 @@ class PreviewTest : public QObject {
 
   void busyWhileDrawnThenFinishedWithAnEmptyBar() {
     // A chart on the last of three pages sees the window while the pages are drawn.
-    PreparedReport report = Report(150);
+    TReportform report = Report(150);
     QString status;
     int progress = -1;
     report.blocks.push_back({ReportSection{{"", "Chart"}, {}}, [&](QPainter&, const QRectF&) {

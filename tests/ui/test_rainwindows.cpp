@@ -1,6 +1,8 @@
 // The rain windows driven offscreen: each kind opened from a file, typed rain with the
 // effective rain recomputed at once, the New menu, the station and year fields, saving under
 // the right extension and opening again byte for byte.
+#include <QApplication>
+#include <QClipboard>
 #include <QTableView>
 #include <QToolButton>
 
@@ -38,6 +40,32 @@ class RainWindowTest : public MainWindowFixture {
       QVERIFY(main_->ModuleButtonDown(ModuleButton::Rain));
       QCOMPARE(w->YearField() != nullptr, slot == WindowSlot::DayRain);
     }
+  }
+
+  // Each pasted cell is checked as a typed one, with its message: a text that is no number
+  // changes nothing, values out of range are refused, a good value is taken.
+  void pastedRainFollowsTheEntryRules() {
+    main_->OpenCommandLineFile(Example("NAIROBI.CRM"));
+    TRainDataForm* w = Rain(WindowSlot::MonthRain);
+    const double january = ws_->rain.Data.MonthRain[1];
+    const std::string januaryText = Cell(w, 2, 1);
+    QVERIFY(january != MissingReal);
+    w->Sheet()->Table()->setCurrentIndex(w->Sheet()->Model()->index(2, 1));
+    QApplication::clipboard()->setText(QStringLiteral("abc\r\n-5\r\n1200\r\n45.67\r\n123.45\r\n"));
+    ui_->answers = {Answer::Yes};
+    w->Sheet()->PasteTable();
+    QApplication::clipboard()->clear();
+    QCOMPARE(ui_->TextsOf("message"),
+             Strings({"Value out of range", "Value out of range", "Value out of range"}));
+    QCOMPARE(ws_->rain.Data.MonthRain[1], january);
+    QCOMPARE(Cell(w, 2, 1), januaryText);
+    QCOMPARE(ws_->rain.Data.MonthRain[2], MissingReal);
+    QCOMPARE(ws_->rain.Data.MonthRain[3], MissingReal);
+    QCOMPARE(Cell(w, 3, 1), std::string());
+    QCOMPARE(ws_->rain.Data.MonthRain[4], 45.67);
+    QCOMPARE(Cell(w, 5, 1), std::string("45.7"));
+    // More decimals than a cell takes by typing, in range: taken.
+    QCOMPARE(ws_->rain.Data.MonthRain[5], 123.45);
   }
 
   void typedRainIsCheckedAndRecomputed() {

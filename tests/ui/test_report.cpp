@@ -63,8 +63,8 @@ class ReportTest : public QObject {
                                     ReportOptions{}, sections);
     return read ? SessionBlocks(*ws_, sections) : std::vector<ReportBlock>{};
   }
-  static PreparedReport Report(std::vector<ReportBlock> blocks) {
-    PreparedReport report;
+  static TReportform Report(std::vector<ReportBlock> blocks) {
+    TReportform report;
     report.blocks = std::move(blocks);
     report.footer = {"Veskaro 8.0 B\xC3\xA8ta", "Page ", "01/01/26 12:00"};
     report.font = DefaultReportFont();
@@ -123,7 +123,7 @@ class ReportTest : public QObject {
       for (int i = 0; i < data; ++i) s.dataLines.push_back("line");
       return ReportBlock{s, {}};
     };
-    auto pages = [](const PreparedReport& report) {
+    auto pages = [](const TReportform& report) {
       QByteArray bytes;
       QBuffer buffer(&bytes);
       buffer.open(QIODevice::WriteOnly);
@@ -140,7 +140,7 @@ class ReportTest : public QObject {
     // Three sections of 60 % of a page: one page each when printed, two pages as a text file.
     std::vector<ReportBlock> blocks(3, section(fits * 6 / 10));
     QCOMPARE(pages(Report(blocks)), 3);
-    PreparedReport text = Report(blocks);
+    TReportform text = Report(blocks);
     text.textLayout = true;
     QCOMPARE(pages(text), 2);
   }

@@ -1,11 +1,18 @@
 // The schedule charts driven offscreen: the dry-crop depletion against RAM and TAM and the
 // rice stores, each series equal to the last run of its schedule window, the inverted
 // depletion axis and its range, the switches, and the chart following the window.
+#include <QApplication>
 #include <QAreaSeries>
 #include <QCheckBox>
+#include <QDialog>
+#include <QImage>
 #include <QLineSeries>
+#include <QSpinBox>
+#include <QTimer>
 #include <QValueAxis>
 
+#include "ui/base/vsktablemodel.h"
+#include "ui/base/vsktablewindow.h"
 #include "ui/windows/schedule/vskschedule.h"
 #include "ui/windows/schedule/vskschedulegraph.h"
 #include "uifixture.h"
@@ -89,6 +96,29 @@ class ScheduleChartTest : public MainWindowFixture {
     QCOMPARE(left->max(), highest + 10);
     QCOMPARE(Axis(g, Qt::Horizontal)->titleText(), QStringLiteral("Days after planting"));
     QVERIFY(Axis(g, Qt::Horizontal)->max() >= curve.back().DayNumber);
+  }
+
+  // An irrigation deeper than the depletion fills the root zone to field capacity and the rest
+  // is lost: the chart shows the day at field capacity, as the table's deficit of 0.0.
+  void dryChartNeverPassesFieldCapacity() {
+    OpenChart("MAIZE.SES");
+    TScheduleForm* s = Schedule(WindowSlot::CropSchedule);
+    const int day = ws_->events.IrrEventDay[1];
+    const TableContent& t = s->Table()->Model()->Content();
+    int row = -1;
+    for (int r = t.headingRows; r < t.RowCount(); ++r)
+      if (t.Text(r, 1) == std::to_string(day)) row = r;
+    QVERIFY(row > 0);
+    TypeInto(s->Table(), row, 7, QStringLiteral("150"));
+    const TableContent& after = s->Table()->Model()->Content();
+    QCOMPARE(after.Text(row, 8), std::string("0.0"));
+    QVERIFY(std::stod(after.Text(row, 9)) > 0);
+    QLineSeries* line = DryGraph()->DepletionLine();
+    QVERIFY(line->count() > day);
+    QCOMPARE(line->at(day - 1).x(), double(day));
+    QCOMPARE(line->at(day - 1).y(), 0.0);
+    for (int i = 0; i < line->count(); ++i)
+      QVERIFY2(line->at(i).y() >= 0, qPrintable(QString::number(i)));
   }
 
   void drySwitches() {
@@ -205,6 +235,23 @@ class ScheduleChartTest : public MainWindowFixture {
     }
     QCOMPARE(g->Switch("DeplSatCheckBox")->text(), QStringLiteral("Depletion Saturated water"));
     QCOMPARE(g->Switch("SatPuddleCheckBox")->text(), QStringLiteral("SAT whole puddle"));
+  }
+
+  // Save As of a chart: a bitmap takes the width and height the user gives.
+  void bitmapTakesTheSizeGiven() {
+    OpenChart("MAIZE.SES");
+    QVERIFY(DryGraph());
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("Picture size"));
+      dialog->findChild<QSpinBox*>(QStringLiteral("PictureWidth"))->setValue(1200);
+      dialog->findChild<QSpinBox*>(QStringLiteral("PictureHeight"))->setValue(500);
+      dialog->accept();
+    });
+    ui_->dialogAnswers = {home_->File("dry.png")};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    QCOMPARE(QImage(QString::fromStdString(home_->File("dry.png"))).size(), QSize(1200, 500));
   }
 
   void picturesAreSaved() {

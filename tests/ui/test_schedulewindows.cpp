@@ -75,9 +75,16 @@ class ScheduleWindowTest : public MainWindowFixture {
     const auto computed = Events();
     QVERIFY(computed.size() >= 2);
     TypeInto(Schedule()->Table(), RowOfDay(computed[0].first), 7, QStringLiteral("0"));
+    // The other irrigations are replayed with the one decimal the table shows.
     auto expected = computed;
     expected.erase(expected.begin());
-    QCOMPARE(Events(), expected);
+    for (auto& e : expected) e.second = std::round(e.second * 10) / 10;
+    QCOMPARE(Events().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      QCOMPARE(Events()[i].first, expected[i].first);
+      QVERIFY(std::abs(Events()[i].second - expected[i].second) < 1e-9);
+    }
+    expected = Events();
     QVERIFY(ws_->session.ScheduleAdjusted);
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Schedule)), int(dsChanged));
     QVERIFY(Schedule()->OptionsText()->text().contains(QStringLiteral("(adjusted by user)")));
@@ -144,6 +151,52 @@ class ScheduleWindowTest : public MainWindowFixture {
     }
     QCOMPARE(ws_->session.File(DataKind::Schedule), path);
     QVERIFY(Schedule()->OptionsText()->text().contains(QStringLiteral("(adjusted by user)")));
+  }
+
+  // Enter on a cell left as it was adjusts nothing; an adjustment saved and read back gives
+  // the same schedule and totals as before it was saved.
+  void adjustmentsReplayTheSameAfterReading() {
+    OpenSchedule("MAIZE.SES");
+    const auto computed = Events();
+    const int row = RowOfDay(computed[1].first);
+    const QString shown =
+        QString::fromStdString(Schedule()->Table()->Model()->Content().Text(row, 7));
+    TypeInto(Schedule()->Table(), row, 7, shown);
+    QVERIFY(!ws_->session.ScheduleAdjusted);
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Schedule)), int(dsNone));
+    QCOMPARE(Events(), computed);
+
+    TypeInto(Schedule()->Table(), RowOfDay(computed[0].first), 7, QStringLiteral("40"));
+    QVERIFY(ws_->session.ScheduleAdjusted);
+    const std::string table = Shown();
+    QStringList totals;
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 6; ++c) totals << Schedule()->TotalsText(r, c);
+    ui_->dialogAnswers = {home_->File("adjusted")};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    Schedule()->close();
+    QTRY_VERIFY(!Schedule());
+    main_->RunScheduleCommand();
+    ui_->dialogAnswers = {home_->File("adjusted.SCH")};
+    main_->OpenCommand();
+    QVERIFY(ws_->session.ScheduleAdjusted);
+    QCOMPARE(Shown(), table);
+    QStringList read;
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 6; ++c) read << Schedule()->TotalsText(r, c);
+    QCOMPARE(read, totals);
+  }
+
+  // The daily format leaves out the flow column; the irrigation format shows it again.
+  void dailyFormatHidesTheFlow() {
+    OpenSchedule("MAIZE.SES");
+    QTableView* view = Schedule()->Table()->Table();
+    QVERIFY(!view->isColumnHidden(11));
+    Schedule()->DailyFormat()->click();
+    QVERIFY(view->isColumnHidden(11));
+    QVERIFY(!view->isColumnHidden(10));
+    Schedule()->findChild<QRadioButton*>(QStringLiteral("IrrSchCheck"))->click();
+    QVERIFY(!view->isColumnHidden(11));
   }
 
   void closingWithAnUnsavedAdjustmentAsks() {

@@ -155,6 +155,44 @@ class SchemeWindowTest : public MainWindowFixture {
     QCOMPARE(ws_->session.Current(FolderKind::Crop), FileFolder(home_->File("MAIZE.CRO")));
   }
 
+  // Raising an earlier row's area past 100 % takes that row's area, never a later row's.
+  void areaCheckClearsTheEditedRow() {
+    NewPattern();
+    for (int k : {1, 2}) {
+      Enter(Pattern()->RowWidgets(k).planting, QStringLiteral("01/04"));
+      Enter(FileBox(k), QStringLiteral("MAIZE"));
+    }
+    Enter(Pattern()->RowWidgets(1).area, QStringLiteral("40"));
+    Enter(Pattern()->RowWidgets(2).area, QStringLiteral("50"));
+    QVERIFY(ui_->shown.empty());
+    Enter(Pattern()->RowWidgets(1).area, QStringLiteral("60"));
+    QCOMPARE(ui_->TextsOf("error"), Strings({"Total area on 01/04 is more than 100 percent"}));
+    QVERIFY(Pattern()->RowWidgets(1).area->text().isEmpty());
+    QCOMPARE(ws_->pattern.Entry(1).Area, MissingInt);
+    QCOMPARE(Pattern()->RowWidgets(2).area->text(), QStringLiteral("50"));
+    QCOMPARE(ws_->pattern.Entry(2).Area, 50);
+  }
+
+  // A row whose crop file is cleared between used rows: the pattern is neither saved with the
+  // crops after it left out nor used for the scheme supply.
+  void clearedCropFileBetweenRowsKeepsEveryCrop() {
+    main_->OpenCommandLineFile(Session("SCHEME.SES"));
+    QVERIFY(Pattern());
+    Enter(FileBox(2), QString());
+    QCOMPARE(Pattern()->RowWidgets(2).area->text(), QStringLiteral("20"));
+    QVERIFY(!FileBox(3)->text().isEmpty());
+    ui_->dialogAnswers = {home_->File("gap")};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    QCOMPARE(ui_->TextsOf("error"), Strings({"Error in cropping pattern\rData cannot be saved"}));
+    QVERIFY(!std::filesystem::exists(home_->File("gap.PAT")));
+    QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsChanged));
+    ui_->Clear();
+    main_->ModuleButtonWidget(ModuleButton::Scheme)->click();
+    QCOMPARE(ui_->TextsOf("error"),
+             Strings({"Error in cropping pattern\rCalculation of scheme supply not possible"}));
+    QVERIFY(!Scheme());
+  }
+
   // An incomplete pattern opens no scheme window; an open one computes again when it is
   // activated, and closes.
   void incompletePatternClosesTheSchemeWindow() {

@@ -45,6 +45,22 @@ class TableCopyPasteTest : public MainWindowFixture {
     QVERIFY(Clipboard().contains(QStringLiteral("January\t14.2\t")));
   }
 
+  // File > Export table as CSV writes what the copy with headings holds, comma-separated.
+  void exportTableAsCsv() {
+    auto* w = Climate();
+    Focus(w, 2, kTMin);
+    QVERIFY(main_->Action("ExportCsvItem")->isEnabled());
+    main_->Action("CopyDataHeadersItem")->trigger();
+    QString expected = Clipboard();
+    expected.replace(QStringLiteral("\t\r\n"), QStringLiteral("\r\n"));
+    expected.replace(QLatin1Char('\t'), QLatin1Char(','));
+    ui_->dialogAnswers = {home_->File("monthly")};
+    main_->Action("ExportCsvItem")->trigger();
+    QCOMPARE(ui_->TextsOf("save"), Strings({"CSV files (*.csv)|*.csv"}));
+    QCOMPARE(QString::fromStdString(ReadText(home_->File("monthly.CSV"))), expected);
+    QVERIFY(expected.contains(QStringLiteral("January,14.2,")));
+  }
+
   void pasteAsksAndStoresLikeTypedValues() {
     auto* w = Climate();
     Focus(w, 2, kTMin);

@@ -77,13 +77,29 @@ void TChartForm::CopyAsMetafile() {
   QApplication::clipboard()->setMimeData(data);
 }
 
-bool TChartForm::SaveAsBitmap(const std::string& path) {
+QSize TChartForm::PictureSize() const {
+  return view_->size();
+}
+
+bool TChartForm::SaveAsBitmap(const std::string& path, QSize size) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   const std::string format = UpperCase(FileExtension(path)) == ".BMP" ? "BMP" : "PNG";
+  QPixmap picture;
+  if (size.isEmpty() || size == view_->size()) {
+    picture = view_->grab();
+  } else {
+    // The chart drawn anew into the size asked for: lines and texts stay sharp.
+    picture = QPixmap(size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), view_->rect(),
+                  Qt::IgnoreAspectRatio);
+  }
   FileFailure failure;
-  if (view_->grab().save(&buffer, format.c_str()) &&
+  if (picture.save(&buffer, format.c_str()) &&
       WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size()), &failure))
     return true;
   ws_.ui.error(

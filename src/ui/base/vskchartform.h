@@ -24,7 +24,8 @@ class TChartForm : public TGraphForm {
 
   void CopyAsBitmap() override;
   void CopyAsMetafile() override;
-  bool SaveAsBitmap(const std::string& path) override;
+  bool SaveAsBitmap(const std::string& path, QSize size = {}) override;
+  QSize PictureSize() const override;
   bool SaveAsMetafile(const std::string& path) override;
   // The chart with every series as the window shows it, to be drawn into a page. It holds
   // its own copy of the series: the window may go before it is drawn.

@@ -3,6 +3,7 @@
 #include "core/vskglobal.h"
 #include "core/vsksession.h"
 #include "core/vskworkspace.h"
+#include "ui/dialogs/vskdialogs.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -20,7 +21,9 @@ bool TGraphForm::PictureFileDialog() {
   const std::string& path = *chosen;
   ws_.session.Current(FolderKind::Reports) = FileFolder(path);
   if (UpperCase(FileExtension(path)) == ".SVG") return SaveAsMetafile(path);
-  return SaveAsBitmap(path);
+  const std::optional<QSize> size = AskPictureSize(ws_, PictureSize());
+  if (!size) return false;
+  return SaveAsBitmap(path, *size);
 }
 
 }  // namespace vsk

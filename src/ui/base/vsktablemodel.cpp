@@ -154,6 +154,13 @@ void ContentTableView::ShowHeadingRows() {
   auto* m = qobject_cast<TableContentModel*>(model());
   if (!m) return;
   for (int r = 0; r < m->rowCount(); ++r) setRowHidden(r, r < m->Content().headingRows);
+  bool changed = false;
+  for (int c = 0; c < m->columnCount(); ++c) {
+    if (isColumnHidden(c) == m->Content().ColumnHidden(c)) continue;
+    setColumnHidden(c, m->Content().ColumnHidden(c));
+    changed = true;
+  }
+  if (changed && fitted_.size() == static_cast<size_t>(m->columnCount())) ShareWidth();
 }
 
 void ContentTableView::FitColumns() {

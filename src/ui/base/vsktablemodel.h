@@ -72,7 +72,9 @@ class ContentTableView : public QTableView {
   // Column widths from the content and the font: every text whole. When the view is wider
   // than that, the visible columns share the rest of the width.
   void FitColumns();
-  // The heading rows of the content stay in view as the header; their rows are hidden.
+  // The heading rows of the content stay in view as the header; their rows are hidden. The
+  // columns the content hides are hidden, the others shown (a column may come and go with the
+  // content, such as a table format that leaves a column out).
   void ShowHeadingRows();
   QSize SizeFor(int rows) const;
 

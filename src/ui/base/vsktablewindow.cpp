@@ -10,6 +10,7 @@
 
 #include "core/vskworkspace.h"
 #include "output/vsktableclip.h"
+#include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
 
@@ -141,12 +142,31 @@ void SheetTable::PasteTable() {
   const int tab = CurrentTab();
   bool changed = false;
   for (int r = pasted.headingRows; r < pasted.RowCount(); ++r)
-    for (int c = pasted.labelColumns; c < pasted.ColumnCount(); ++c)
-      if (pasted.At(r, c).editable)
-        changed |= sheet_.CellEdited(tab, r, c, pasted.Text(r, c), before.Text(r, c), true);
+    for (int c = pasted.labelColumns; c < pasted.ColumnCount(); ++c) {
+      if (!pasted.At(r, c).editable) continue;
+      const std::string& text = pasted.Text(r, c);
+      const std::string& old = before.Text(r, c);
+      // A pasted text holding characters that cannot be typed into the cell is refused as a
+      // typed value out of range would be: the cell keeps its value.
+      if (text != old && !Typeable(text)) {
+        ws_.ui.message(ws_.text(Msg::ValueOutOfRange));
+        continue;
+      }
+      changed |= sheet_.CellEdited(tab, r, c, text, old, true);
+    }
   sheet_.PasteFinished(tab);
   Show();
   if (changed) emit dataEdited();
+}
+
+bool SheetTable::Typeable(const std::string& text) const {
+  // Blanks around a value are what a spreadsheet may add; the cell's handler trims them. The
+  // typing limit of the cell's length is not applied: a longer number (more decimals from a
+  // spreadsheet) is still checked against its range by the cell's handler.
+  QString entry = QStd(text).trimmed();
+  EntryValidator rules(QStd(sheet_.EntryPattern()), 0, nullptr);
+  int position = 0;
+  return rules.validate(entry, position) != QValidator::Invalid;
 }
 
 QSize SheetTable::TableSize() const {

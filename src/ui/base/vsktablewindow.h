@@ -70,6 +70,8 @@ class SheetTable : public QWidget {
   void AddCellItems();
   // Stores a text into the current cell as if typed; remembers it for Undo.
   void StoreInCurrentCell(const std::string& text);
+  // True when every character of the text (blanks around it aside) can be typed into a cell.
+  bool Typeable(const std::string& text) const;
 
   struct LastEdit {
     int tab = 0, row = -1, column = -1;

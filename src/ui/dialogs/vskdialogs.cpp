@@ -2,14 +2,17 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
@@ -79,6 +82,33 @@ TAboutForm::TAboutForm(Workspace& ws, QWidget* parent) : QDialog(parent) {
   AddHelpKey(this, [] { return std::string("welcome-about.html#about"); });
 }
 
+std::optional<QSize> AskPictureSize(const Workspace& ws, QSize initial) {
+  // A window of its own, outside the frame's widgets: the frame looks its actions up among
+  // them when the focus moves, which it does while this dialog's fields go down.
+  QDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setObjectName(QStringLiteral("PictureSizeForm"));
+  dialog.setWindowTitle(QText(ws, Msg::GuiPictureSize));
+  auto* form = new QFormLayout(&dialog);
+  QSpinBox* sides[2] = {};
+  const Msg labels[2] = {Msg::GuiPictureWidth, Msg::GuiPictureHeight};
+  const int values[2] = {initial.width(), initial.height()};
+  for (int i = 0; i < 2; ++i) {
+    sides[i] = new QSpinBox(&dialog);
+    sides[i]->setObjectName(i == 0 ? QStringLiteral("PictureWidth")
+                                   : QStringLiteral("PictureHeight"));
+    sides[i]->setRange(16, 10000);
+    sides[i]->setValue(std::clamp(values[i], 16, 10000));
+    form->addRow(QText(ws, labels[i]), sides[i]);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return QSize(sides[0]->value(), sides[1]->value());
+}
+
 QPixmap SplashPicture(const Workspace& ws) {
   QPixmap pixmap(480, 280);
   QPainter p(&pixmap);
@@ -106,6 +136,40 @@ QPixmap SplashPicture(const Workspace& ws) {
   p.setFont(sub);
   p.drawText(QRect(0, 95, 480, 30), Qt::AlignCenter, QText(ws, Msg::GuiVersion).trimmed());
   return pixmap;
+}
+
+TSplashForm::TSplashForm(const QPixmap& picture)
+    : QSplashScreen(picture, Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("SplashForm"));
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] { Finish(); });
+}
+
+void TSplashForm::Hold(int milliseconds, std::function<void()> done) {
+  done_ = std::move(done);
+  // Dismissed before the hold began (while the main window was being built): done at once.
+  if (dismissed_) {
+    Finish();
+    return;
+  }
+  timer_.start(milliseconds);
+}
+
+void TSplashForm::mousePressEvent(QMouseEvent*) {
+  Finish();
+}
+
+void TSplashForm::keyPressEvent(QKeyEvent*) {
+  Finish();
+}
+
+void TSplashForm::Finish() {
+  dismissed_ = true;
+  timer_.stop();
+  close();
+  if (finished_ || !done_) return;
+  finished_ = true;
+  done_();
 }
 
 }  // namespace vsk

@@ -37,7 +37,7 @@ QIcon ToolkitIcon(const char* name) {
 
 }  // namespace
 
-TVeskaroPreview::TVeskaroPreview(const Workspace& ws, QPrinter& printer, PreparedReport report,
+TVeskaroPreview::TVeskaroPreview(const Workspace& ws, QPrinter& printer, TReportform report,
                                  QWidget* parent)
     : QDialog(parent), ws_(ws), report_(std::move(report)) {
   setObjectName(QStringLiteral("VeskaroPreview"));
@@ -144,7 +144,7 @@ void TVeskaroPreview::showEvent(QShowEvent* event) {
 void TVeskaroPreview::done(int result) {
   QDialog::done(result);
   // The report goes with the window; the pages drawn stay on screen until it is gone.
-  report_ = PreparedReport{};
+  report_ = TReportform{};
 }
 
 void TVeskaroPreview::PaintPages(QPrinter* printer) {

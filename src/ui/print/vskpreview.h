@@ -22,7 +22,7 @@ class TVeskaroPreview : public QDialog {
   Q_OBJECT
  public:
   // The window over the desktop's work area for `report` on the paper of `printer`.
-  TVeskaroPreview(const Workspace& ws, QPrinter& printer, PreparedReport report,
+  TVeskaroPreview(const Workspace& ws, QPrinter& printer, TReportform report,
                   QWidget* parent = nullptr);
 
   void done(int result) override;
@@ -65,7 +65,7 @@ class TVeskaroPreview : public QDialog {
   bool HandleKey(int key);
 
   const Workspace& ws_;
-  PreparedReport report_;
+  TReportform report_;
   State state_ = State::Ready;
   bool firstShow_ = true;
   QPrintPreviewWidget* pages_ = nullptr;

@@ -275,12 +275,12 @@ bool TPrintForm::CheckPrinter(bool printing) {
   return true;
 }
 
-std::optional<PreparedReport> TPrintForm::Prepare(bool preview) {
+std::optional<TReportform> TPrintForm::Prepare(bool preview) {
   const StatusText status(
       main_, QText(ws_, preview ? Msg::PrintPreparingPreview : Msg::PrintPreparingData));
   const bool printer = toPrinter_->isChecked();
   if (printer && !CheckPrinter(!preview)) return std::nullopt;
-  PreparedReport report;
+  TReportform report;
   report.blocks = Blocks();
   report.footer = Footer();
   report.font = font_;
@@ -289,7 +289,7 @@ std::optional<PreparedReport> TPrintForm::Prepare(bool preview) {
 }
 
 void TPrintForm::Preview() {
-  std::optional<PreparedReport> report = Prepare(true);
+  std::optional<TReportform> report = Prepare(true);
   if (!report) return;
   QPrinter& paper = report->textLayout    ? textPrinter_
                     : toPdf_->isChecked() ? pdfPrinter_
@@ -310,7 +310,7 @@ bool TPrintForm::Send() {
 }
 
 bool TPrintForm::WriteText() {
-  const std::optional<PreparedReport> report = Prepare(false);
+  const std::optional<TReportform> report = Prepare(false);
   if (!report) return false;
   FileDialogRequest request;
   request.filter = std::string(ws_.text(Msg::PrintTextFilter));
@@ -327,7 +327,7 @@ bool TPrintForm::WriteText() {
 }
 
 bool TPrintForm::WritePdf() {
-  const std::optional<PreparedReport> report = Prepare(false);
+  const std::optional<TReportform> report = Prepare(false);
   if (!report) return false;
   FileDialogRequest request;
   request.filter = std::string(ws_.text(Msg::PrintPdfFilter));
@@ -344,7 +344,7 @@ bool TPrintForm::WritePdf() {
 }
 
 bool TPrintForm::Print() {
-  const std::optional<PreparedReport> report = Prepare(false);
+  const std::optional<TReportform> report = Prepare(false);
   if (!report) return false;
   PaintReport(printer_, *report);
   return true;

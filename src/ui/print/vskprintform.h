@@ -73,7 +73,7 @@ class TPrintForm : public QDialog {
   void ChooseFont();
   // The report of the chosen boxes for the destination, with the main window's status text
   // while it is prepared. None when it cannot be printed (the reason has been shown).
-  std::optional<PreparedReport> Prepare(bool preview);
+  std::optional<TReportform> Prepare(bool preview);
   // The printer's name and paper; false when printing needs a printer there is none of.
   bool CheckPrinter(bool printing);
   bool Send();

@@ -63,8 +63,8 @@ struct ReportMetrics {
   double chartHeight = 0;
 };
 
-ReportMetrics MeasureReport(QPagedPaintDevice& device, const QRect& page,
-                            const PreparedReport& report, size_t widestLine) {
+ReportMetrics MeasureReport(QPagedPaintDevice& device, const QRect& page, const TReportform& report,
+                            size_t widestLine) {
   ReportMetrics m;
   m.font = report.textLayout ? DefaultReportFont() : report.font;
   if (m.font.pointSizeF() <= 0) m.font.setPointSizeF(10);
@@ -86,7 +86,7 @@ ReportMetrics MeasureReport(QPagedPaintDevice& device, const QRect& page,
 // Places every line and chart on pages: a section starts a new page when its title would be
 // parted from its data (never in the text layout), a line or chart that does not fit goes to
 // the next page.
-std::vector<Page> LayOut(const PreparedReport& report, const ReportMetrics& m,
+std::vector<Page> LayOut(const TReportform& report, const ReportMetrics& m,
                          const std::vector<std::vector<std::string>>& lines) {
   std::vector<Page> pages(1);
   double y = 0;
@@ -165,7 +165,7 @@ QFont DefaultReportFont() {
   return font;
 }
 
-int PaintReport(QPagedPaintDevice& device, const PreparedReport& report,
+int PaintReport(QPagedPaintDevice& device, const TReportform& report,
                 const ReportProgress& progress) {
   QPainter painter(&device);
   std::vector<std::vector<std::string>> lines;
@@ -191,7 +191,7 @@ QPageLayout PdfPageLayout() {
                      QPageLayout::Millimeter);
 }
 
-std::string ReportPdf(const PreparedReport& report) {
+std::string ReportPdf(const TReportform& report) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -265,7 +265,7 @@ int RunReportCommand(int argc, char** argv, const ReportRequest& request) {
       QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm")).toStdString();
   const std::string program(ws.text(Msg::OutReportProgram));
   if (ok && !request.pdf.empty()) {
-    PreparedReport report;
+    TReportform report;
     report.blocks = SessionBlocks(ws, sections);
     report.footer = {program, std::string(ws.text(Msg::OutPage)), stamp};
     report.font = DefaultReportFont();

@@ -34,8 +34,9 @@ struct ReportFooter {
   std::string dateTime;  // of printing
 };
 
-// A report ready to be laid out on pages.
-struct PreparedReport {
+// The report of the print command: its blocks, the footer of its pages and its font, ready
+// to be laid out on pages (PaintReport) or as a text file holds it.
+struct TReportform {
   std::vector<ReportBlock> blocks;
   ReportFooter footer;
   // The report font (fixed pitch); titles take its bold form. When the widest line would not
@@ -53,12 +54,12 @@ QFont DefaultReportFont();
 using ReportProgress = std::function<void(int percent)>;
 
 // Draws the report on the pages of a printer or PDF writer; gives the number of pages.
-int PaintReport(QPagedPaintDevice& device, const PreparedReport& report,
+int PaintReport(QPagedPaintDevice& device, const TReportform& report,
                 const ReportProgress& progress = {});
 // The page of a PDF report: A4 portrait with margins of 15 mm.
 QPageLayout PdfPageLayout();
 // The document bytes of a PDF of the report, on its page.
-std::string ReportPdf(const PreparedReport& report);
+std::string ReportPdf(const TReportform& report);
 // The sections of a session as report blocks, a chart section with the chart a new chart
 // window shows (the climate/ETo/rain chart with ETo, rain and effective rain as bars).
 std::vector<ReportBlock> SessionBlocks(const Workspace& ws,

@@ -111,20 +111,18 @@ int RunDesktopProgram(int argc, char** argv) {
   QApplication::setApplicationName(QText(ws, Msg::GuiAppTitle));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.veskaro.veskaro"));
 
-  std::unique_ptr<QSplashScreen> splashWindow;
+  std::unique_ptr<TSplashForm> splashWindow;
   if (splash) {
-    splashWindow = std::make_unique<QSplashScreen>(SplashPicture(ws), Qt::WindowStaysOnTopHint);
+    splashWindow = std::make_unique<TSplashForm>(SplashPicture(ws));
     splashWindow->show();
     app.processEvents();
   }
   TMainForm main(ws, commandLine);
   ui.SetParent(&main);
   if (splashWindow) {
-    // The splash stays about four seconds; the event loop runs meanwhile.
-    QTimer::singleShot(4000, &main, [&] {
-      splashWindow->close();
-      main.showMaximized();
-    });
+    // The splash stays about four seconds, or until the user clicks it or presses a key; the
+    // event loop runs meanwhile.
+    splashWindow->Hold(4000, [&main] { main.showMaximized(); });
   } else {
     main.showMaximized();
   }

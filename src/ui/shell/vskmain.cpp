@@ -296,6 +296,7 @@ void TMainForm::UpdateCommands() {
   for (const char* item : {"SaveItem", "SaveAsItem", "SaveAllItem"})
     Action(item)->setEnabled(saveable);
   Action("PrintItem")->setEnabled(printButton_->isEnabled());
+  Action("ExportCsvItem")->setEnabled(ActiveTable() != nullptr);
   const SessionState& s = ws_.session;
   const bool cwr = s.HasData(DataKind::Climate) && s.HasData(DataKind::Rain) &&
                    s.HasData(DataKind::Crop) && RowOf(WindowSlot::Cwr).create;

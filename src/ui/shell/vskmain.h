@@ -182,6 +182,9 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OpenSessionCommand();
   void CloseSessionCommand();
   void CopyTableCommand(bool withHeadings);
+  // File > Export table as CSV: the active window's table, as the clipboard copy with its
+  // headings holds it, written to a CSV file chosen in a save dialog.
+  void ExportTableCommand();
   void PasteTableCommand();
 
   // Opens the file named on the command line.
@@ -262,9 +265,6 @@ class TMainForm : public QMainWindow, public SessionHost {
   // windows first, then the others from the last in the window list to the first.
   std::vector<Tvskchildform*> WindowsInCloseOrder() const;
   bool OpenByExtension(const std::string& path);
-  // True (and the user told) for a data file whose window this program does not have yet.
-  bool RefuseWithoutWindow(const std::string& path);
-  void ReportFilesWithoutWindow();
   void OpenIntoWindow(TDataForm* window, const std::string& path);
   // Where a data file of `kind` fails to read ("line 7: ..."), empty when it reads or cannot be
   // opened at all.
@@ -282,8 +282,6 @@ class TMainForm : public QMainWindow, public SessionHost {
 
   Workspace& ws_;
   std::string commandLine_;
-  bool collectWithoutWindow_ = false;       // a session is being opened
-  std::vector<std::string> withoutWindow_;  // what a session holds that has no window yet
   QMdiArea* mdi_ = nullptr;
   QWidget* modulePanel_ = nullptr;
   StatusPanel* statusPanel_ = nullptr;

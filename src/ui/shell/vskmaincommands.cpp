@@ -10,12 +10,14 @@
 #include "crop/vskcropsoilcalc.h"
 #include "output/vskcwrtable.h"
 #include "output/vskschemetable.h"
+#include "output/vsktableclip.h"
 #include "rain/vskraincalc.h"
 #include "schedule/vskschedulefile.h"
 #include "scheme/vskfilekinds.h"
 #include "scheme/vskpatterncalc.h"
 #include "ui/base/vskdatachild.h"
 #include "ui/base/vskgraphchild.h"
+#include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
 #include "ui/dialogs/vskdialogs.h"
 #include "ui/shell/vskmain.h"
@@ -80,18 +82,7 @@ Tvskchildform* TMainForm::OpenFamilyWindow(WindowSlot slot, bool reload) {
   for (const WindowRow& other : WindowRows())
     if (SameFamily(other.slot, slot))
       if (Tvskchildform* w = Window(other.slot)) w->close();
-  const WindowRow& row = RowOf(slot);
-  if (!row.create) {
-    const std::string name = collectWithoutWindow_ && row.holdsData
-                                 ? FileNameOnly(ws_.session.File(row.kind))
-                                 : std::string(ws_.text(row.name));
-    if (collectWithoutWindow_)
-      withoutWindow_.push_back(name);
-    else
-      ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowFor), {name}));
-    return nullptr;
-  }
-  Tvskchildform* window = row.create(*this);
+  Tvskchildform* window = RowOf(slot).create(*this);
   AddChild(window);
   return window;
 }
@@ -343,21 +334,6 @@ void TMainForm::RunScheduleCommand() {
   UpdateCommands();
 }
 
-bool TMainForm::RefuseWithoutWindow(const std::string& path) {
-  const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
-  if (slot == WindowSlot::Count || RowOf(slot).create) return false;
-  ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowFor), {FileNameOnly(path)}));
-  return true;
-}
-
-void TMainForm::ReportFilesWithoutWindow() {
-  if (withoutWindow_.empty()) return;
-  std::string names;
-  for (const std::string& name : withoutWindow_) names += (names.empty() ? "" : ", ") + name;
-  withoutWindow_.clear();
-  ws_.ui.information(FormatText(ws_.text(Msg::GuiNoWindowKept), {names}));
-}
-
 void TMainForm::OpenCommandLineFile(const std::string& path) {
   // A missing file or a folder gets the readers' open error with its cause; a file that the
   // command line does not open says so.
@@ -387,7 +363,7 @@ void TMainForm::OpenAnyFile(const std::string& path, bool chosen) {
     return;
   }
   const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
-  if (slot == WindowSlot::Count || RefuseWithoutWindow(path)) return;
+  if (slot == WindowSlot::Count) return;
   const DataKind kind = RowOf(slot).kind;
   // The window that holds data of the kind now asks its save question first.
   for (const WindowRow& row : WindowRows())
@@ -415,7 +391,6 @@ std::string TMainForm::FailurePlace(DataKind kind, const std::string& path) cons
 }
 
 void TMainForm::OpenIntoWindow(TDataForm* window, const std::string& path) {
-  if (RefuseWithoutWindow(path)) return;
   // The window reads with its own reader; when that fails, its message also names the line
   // and token where the file failed.
   HeldMessages held(ws_.relay);
@@ -456,11 +431,7 @@ void TMainForm::SaveSessionCommand(bool saveAs) {
 }
 
 void TMainForm::OpenSessionFrom(const std::string& path) {
-  withoutWindow_.clear();
-  collectWithoutWindow_ = true;
   OpenSession(ws_, *this, path);
-  collectWithoutWindow_ = false;
-  ReportFilesWithoutWindow();
   UpdateDataStatus();
 }
 
@@ -599,6 +570,22 @@ void TMainForm::EstimateCommand() {
 
 void TMainForm::CopyTableCommand(bool withHeadings) {
   if (SheetTable* table = ActiveTable()) table->CopyTable(withHeadings);
+}
+
+void TMainForm::ExportTableCommand() {
+  Commit();
+  SheetTable* table = ActiveTable();
+  if (!table) return;
+  FileDialogRequest request;
+  request.filter = std::string(ws_.text(Msg::GuiCsvFilter));
+  request.filterIndex = 1;
+  request.initialDir = ws_.session.Current(FolderKind::Reports);
+  request.mustExist = false;
+  const auto chosen = AskSaveFileName(ws_, request);
+  if (!chosen) return;
+  ws_.session.Current(FolderKind::Reports) = FileFolder(*chosen);
+  if (!WriteFileAtomic(*chosen, TableCsvFileText(table->Model()->Content())))
+    ws_.ui.error(FormatText(ws_.text(Msg::OutReportWriteError), {*chosen}));
 }
 
 void TMainForm::PasteTableCommand() {

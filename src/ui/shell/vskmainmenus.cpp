@@ -151,6 +151,7 @@ void TMainForm::BuildFileMenu() {
   })->setShortcut(QKeySequence::Save);
   item("SaveAsItem", Msg::GuiSaveAs, [this] { SaveCommandRun(SaveCommand::SaveAs); });
   item("SaveAllItem", Msg::GuiSaveAll, [this] { SaveAllCommand(); });
+  item("ExportCsvItem", Msg::GuiExportCsv, [this] { ExportTableCommand(); });
   fileMenu_->addSeparator();
   connect(AddAction(fileMenu_, "PrintItem", Msg::GuiPrint, false), &QAction::triggered, this,
           [this] { PrintCommand(); });

@@ -172,7 +172,7 @@ void TCropPatForm::ShowRow(int k) {
 }
 
 void TCropPatForm::ShowAreas() {
-  // The area check may clear the area of any row after the one edited.
+  // The area check may clear the area of the row edited, or of a row that already overlapped.
   for (int k = 1; k <= kMaxPatternCrops; ++k) {
     QLineEdit* area = rows_[static_cast<size_t>(k)].area;
     const int value = ws_.pattern.Entry(k).Area;
