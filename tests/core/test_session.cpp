@@ -408,6 +408,26 @@ TEST_F(SessionFixture, MissingFilesAndFailedReads) {
   EXPECT_EQ(ws.session.SessionSnapshot[0], "untitled");
 }
 
+// A session without a crop, opened and saved unchanged, keeps its planting date; a session that
+// never had one is saved with 1 January, the date a missing key reads as.
+TEST_F(SessionFixture, SessionWithoutCropKeepsItsPlantingDate) {
+  for (const char* date : {"01/01/1994", "15/07/1994"}) {
+    const std::string path = dir.File("scheme.SES");
+    WriteText(path, SessionText(DataFile("st.pem"), "untitled", date));
+    ASSERT_TRUE(OpenSession(ws, host, path));
+    EXPECT_EQ(ws.session.PlantingDate, 0);
+    ASSERT_TRUE(SaveSession(ws, false));
+    EXPECT_NE(ReadText(path).find(std::string("Planting date=") + date + "\r\n"), std::string::npos)
+        << ReadText(path);
+    ASSERT_TRUE(CloseSession(ws, host));
+  }
+  ws.session.StartUp(ws.options);
+  ws.session.SessionPlantingDate = 0;
+  ui.dialogAnswers.push_back(dir.File("new.SES"));
+  ASSERT_TRUE(SaveSession(ws, false));
+  EXPECT_NE(ReadText(dir.File("new.SES")).find("Planting date=01/01/1994\r\n"), std::string::npos);
+}
+
 TEST_F(SessionFixture, PlantingDateOfTheSessionFile) {
   struct Case {
     const char* value;  // nullptr: no key
