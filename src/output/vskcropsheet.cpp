@@ -398,8 +398,10 @@ void CropPlantingDateEdited(Workspace& ws, std::string_view text) {
     ws.session.PlantingDate = *date;
     return;
   }
+  // The date held before stays: a typing slip must not move the season. Only a crop without
+  // any date takes the default date.
   ws.error(Msg::InvalidDate);
-  ws.session.PlantingDate = ws.DefaultDate;
+  if (ws.session.PlantingDate == 0) ws.session.PlantingDate = ws.DefaultDate;
 }
 
 void CropDirectSowingSet(Workspace& ws, bool directSowing) {
