@@ -257,8 +257,7 @@ bool OpenRainFile(Workspace& ws, const std::string& path, RainFileDiagnostic* di
     ws.session.File(DataKind::Rain) = ec ? path : full.lexically_normal().string();
     return true;
   }
-  ClearRain(ws);
-  return false;
+  return false;  // the rain the user had stays whole
 }
 
 bool WriteRainFile(Workspace& ws, const std::string& path) {

@@ -355,15 +355,16 @@ TEST_F(RainFile, DecadeDataSavedUnderADailyNameDoesNotReadBack) {
   EXPECT_EQ(diag.token, "11.1");
 }
 
-TEST_F(RainFile, OpenFailureClearsTheRecord) {
+TEST_F(RainFile, OpenFailureKeepsTheRecord) {
   FillRecord(ws.rain);
+  const RainState before = ws.rain;
   ws.session.ReaderSucceeded(DataKind::Rain, "/earlier/file.crm");
   EXPECT_FALSE(OpenRainFile(ws, DataPath("rain/typo.crm")));
-  EXPECT_EQ(ws.rain.Data.RainStation, "");
-  EXPECT_EQ(ws.rain.Data.MonthRain[1], MissingReal);
-  EXPECT_EQ(ws.rain.Data.DayRain[1][1], 0.0);
-  EXPECT_EQ(ws.session.StatusOf(DataKind::Rain), dsNone);
-  EXPECT_EQ(ws.session.File(DataKind::Rain), "untitled");
+  EXPECT_EQ(ws.rain.Data.RainStation, before.Data.RainStation);
+  EXPECT_EQ(ws.rain.Data.MonthRain[1], before.Data.MonthRain[1]);
+  EXPECT_EQ(ws.rain.Data.DayRain[1][1], before.Data.DayRain[1][1]);
+  EXPECT_EQ(ws.session.StatusOf(DataKind::Rain), dsSaved);
+  EXPECT_EQ(ws.session.File(DataKind::Rain), "/earlier/file.crm");
 }
 
 TEST_F(RainFile, WriteFailureIsReportedAndKeepsNoHalfFile) {
