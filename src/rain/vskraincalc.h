@@ -54,6 +54,10 @@ void InterpolateDecadeRain(const double month[13], double decade[13][4]);
 
 // ---- Rain data files ------------------------------------------------------------------------
 
+// The rain of a day, decade or month that the rain windows take, mm; a rain file holding a
+// typed value beyond it (the missing marker aside) is refused.
+inline constexpr double kMaxRain = 999.9;
+
 // Where a rain file failed to read, for the command line beside the program's message: the
 // 1-based line and the text found there (empty when the file ended early). Line 0: the file
 // could not be opened.
