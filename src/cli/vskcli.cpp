@@ -105,11 +105,14 @@ class Runner {
     if (!a_.settings) return true;
     ws_.SettingsFile = *a_.settings;
     if (!DataFileExists(*a_.settings)) return true;
+    std::vector<std::string> refused;
     if (!ReadFolders(*a_.settings, ws_.session, ws_.texts) ||
-        !ReadOptions(*a_.settings, ws_.options, false, false, ws_.texts)) {
+        !ReadOptions(*a_.settings, ws_.options, false, false, ws_.texts, &refused)) {
       ws_.error(Msg::IniReadError);
       return false;
     }
+    for (const std::string& key : refused)
+      ws_.ui.warning(FormatText(ws_.text(Msg::SesOptionDefault), {key, *a_.settings}));
     ws_.session.StartUp(ws_.options);
     return true;
   }

@@ -226,11 +226,14 @@ bool OpenSession(Workspace& ws, SessionHost& host, const std::string& givenPath)
     ini.LoadText(content);
     ok = ReadSessionSection(ws, ini, names);
   }
-  if (ok) ReadOptionsFrom(ini, path, ws.options, false, false, ws.texts);
+  std::vector<std::string> refused;
+  if (ok) ReadOptionsFrom(ini, path, ws.options, false, false, ws.texts, &refused);
   if (!ok) {
     ws.ui.error(FormatText(ws.text(Msg::SesReadError), {path}));
     return false;
   }
+  for (const std::string& key : refused)
+    ws.ui.warning(FormatText(ws.text(Msg::SesOptionDefault), {key, path}));
   // Names relative to the session file become whole paths before anything compares them.
   for (std::string& name : names) name = ResolveSessionName(path, name);
 

@@ -428,6 +428,34 @@ TEST_F(SessionFixture, SessionWithoutCropKeepsItsPlantingDate) {
   EXPECT_NE(ReadText(dir.File("new.SES")).find("Planting date=01/01/1994\r\n"), std::string::npos);
 }
 
+// An application efficiency the options dialog would not take would make every gross depth
+// infinite: the option gets its default and the user is told which one.
+TEST_F(SessionFixture, EfficienciesOutOfRangeTakeTheirDefaults) {
+  const std::string path = dir.File("eff.SES");
+  WriteText(path, SessionText("untitled", "untitled", "01/01/1994") +
+                      "[Crop scheduling options]\r\nappleff=0\r\ntimdepl=55\r\n"
+                      "[Rice scheduling options]\r\nriceappleff=250\r\n");
+  ws.options.appleff = 40;
+  ASSERT_TRUE(OpenSession(ws, host, path));
+  EXPECT_EQ(ws.options.appleff, 70);
+  EXPECT_EQ(ws.options.riceappleff, 70);
+  EXPECT_EQ(ws.options.timdepl, 55);  // the others as the file gives them
+  EXPECT_EQ(
+      ui.TextsOf("warning"),
+      (std::vector<std::string>{
+          "Option appleff in file " + path + " is out of range: its default value is used",
+          "Option riceappleff in file " + path + " is out of range: its default value is used"}));
+  // 1 and 100 are taken.
+  WriteText(path, SessionText("untitled", "untitled", "01/01/1994") +
+                      "[Crop scheduling options]\r\nappleff=1\r\n"
+                      "[Rice scheduling options]\r\nriceappleff=100\r\n");
+  ui.Clear();
+  ASSERT_TRUE(OpenSession(ws, host, path));
+  EXPECT_EQ(ws.options.appleff, 1);
+  EXPECT_EQ(ws.options.riceappleff, 100);
+  EXPECT_TRUE(ui.TextsOf("warning").empty());
+}
+
 TEST_F(SessionFixture, PlantingDateOfTheSessionFile) {
   struct Case {
     const char* value;  // nullptr: no key
