@@ -4690,5 +4690,10 @@ veskaro-cli realiza los mismos cálculos desde scripts (veskaro-cli --help).
         <comment>GuiPictureHeight</comment>
         <translation>Alto (píxeles)</translation>
     </message>
+    <message>
+        <source>Option %s in file %s is out of range: its default value is used</source>
+        <comment>SesOptionDefault</comment>
+        <translation>La opción %s del archivo %s está fuera de rango: se usa su valor por defecto</translation>
+    </message>
 </context>
 </TS>

@@ -4690,5 +4690,10 @@ veskaro-cli effectue les mêmes calculs depuis des scripts (veskaro-cli --help).
         <comment>GuiPictureHeight</comment>
         <translation>Hauteur (pixels)</translation>
     </message>
+    <message>
+        <source>Option %s in file %s is out of range: its default value is used</source>
+        <comment>SesOptionDefault</comment>
+        <translation>L'option %s du fichier %s est hors limites : sa valeur par défaut est utilisée</translation>
+    </message>
 </context>
 </TS>

@@ -114,11 +114,14 @@ class Runner {
     std::error_code ec;
     if (!std::filesystem::exists(*a_.settings, ec)) return true;
     FileFailure failure;
+    std::vector<std::string> refused;
     if (!ReadFolders(*a_.settings, ws_.session, ws_.texts, &failure) ||
-        !ReadOptions(*a_.settings, ws_.options, false, false, ws_.texts, &failure)) {
+        !ReadOptions(*a_.settings, ws_.options, false, false, ws_.texts, &failure, &refused)) {
       ws_.ui.error(SettingsErrorText(Msg::IniReadError, failure, ws_.texts));
       return false;
     }
+    for (const std::string& key : refused)
+      ws_.ui.warning(FormatText(ws_.text(Msg::SesOptionDefault), {key, *a_.settings}));
     ws_.session.StartUp(ws_.options);
     return true;
   }

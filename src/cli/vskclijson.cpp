@@ -53,8 +53,8 @@ void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
   const EtoKind kind = ws.session.Eto();
   const bool measured = IsMeasuredEto(kind);
   json.Key("eto_kind").Count(ws.session.EtoKind);
-  json.Key("country").String(c.Data.Country);
-  json.Key("station").String(c.Data.Station);
+  json.Key("country").String(TrimBlanks(c.Data.Country));
+  json.Key("station").String(TrimBlanks(c.Data.Station));
   json.Key("altitude").Real(c.Data.Altitude);
   json.Key("latitude").Real(c.Data.Latitude);
   json.Key("south").Bool(c.Data.South);
@@ -104,7 +104,7 @@ void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
 void WriteRainJson(JsonWriter& json, const Workspace& ws) {
   const TRainData& r = ws.rain.Data;
   json.Key("rain_kind").Count(ws.session.RainKind);
-  json.Key("station").String(r.RainStation);
+  json.Key("station").String(TrimBlanks(r.RainStation));
   json.Key("year").Int(ws.rain.RainYear);
   json.Key("method").Count(ws.options.ermethod);
   json.Key("month").BeginArray();
@@ -163,7 +163,7 @@ void RealArray(JsonWriter& json, const double* values, int count) {
 }  // namespace
 
 void WriteCwrJson(JsonWriter& json, const Workspace& ws) {
-  json.Key("crop").String(ws.crop.CropName);
+  json.Key("crop").String(TrimBlanks(ws.crop.CropName));
   json.Key("rice").Bool(!ws.session.CropIsDry);
   json.Key("planting");
   DateOrNull(json, ws.session.PlantingDate);
@@ -216,8 +216,8 @@ void WriteCwrJson(JsonWriter& json, const Workspace& ws) {
 
 void WriteScheduleJson(JsonWriter& json, const Workspace& ws, const ScheduleView& view) {
   const Options& o = ws.options;
-  json.Key("crop").String(ws.crop.CropName);
-  json.Key("soil").String(ws.soil.SoilName);
+  json.Key("crop").String(TrimBlanks(ws.crop.CropName));
+  json.Key("soil").String(TrimBlanks(ws.soil.SoilName));
   json.Key("rice").Bool(view.rice);
   json.Key("planting");
   DateOrNull(json, ws.session.PlantingDate);
@@ -309,12 +309,12 @@ void WriteScheduleJson(JsonWriter& json, const Workspace& ws, const ScheduleView
 }
 
 void WriteSchemeJson(JsonWriter& json, const Workspace& ws, const SchemeResults& r) {
-  json.Key("pattern").String(ws.pattern.Name);
+  json.Key("pattern").String(TrimBlanks(ws.pattern.Name));
   json.Key("crops").BeginArray();
   for (int k = 1; k <= r.cropCount && k <= kMaxPatternCrops; ++k) {
     const PatternEntry& e = ws.pattern.Entries[k];
     json.BeginObject();
-    json.Key("name").String(e.Crop.CropName);
+    json.Key("name").String(TrimBlanks(e.Crop.CropName));
     json.Key("crop_file").String(e.CropFileName);
     json.Key("rice").Bool(!e.DryCrop);
     json.Key("area").Int(e.Area);

@@ -552,6 +552,40 @@ void ConvertClimateUnits(const Options& options, TClimateData& record, bool temp
     ConvertSunshineHours(record, etoKind, toFileUnits, false);
 }
 
+ClimateRange ClimateValueRange(const Options& o, ClimateQuantity quantity) {
+  switch (quantity) {
+    case ClimateQuantity::TMin:
+      return {-80, 40};  // °C
+    case ClimateQuantity::TMax:
+      return {-40, 60};
+    case ClimateQuantity::TMean:
+      return {-80, 60};
+    case ClimateQuantity::Humidity:
+      return {0, o.humidityasperc ? 99 : 9.9};  // % or kPa
+    case ClimateQuantity::Wind:
+      return {0, o.windaskmday ? 800 : 9.9};  // km/day or m/s
+    case ClimateQuantity::Sunshine:
+      return {0, o.sunshineunit == SunshineUnit::Hours     ? 24.0
+                 : o.sunshineunit == SunshineUnit::Percent ? 100.0
+                                                           : 1.0};
+  }
+  return {0, 0};
+}
+
+ClimateRange ClimateFileRange(ClimateQuantity quantity) {
+  Options o;
+  o.humidityasperc = o.windaskmday = true;
+  o.sunshineunit = SunshineUnit::Hours;
+  ClimateRange r = ClimateValueRange(o, quantity);
+  if (quantity == ClimateQuantity::Humidity) r.max = 100;
+  if (quantity == ClimateQuantity::Wind) {
+    o.windaskmday = false;
+    // Written with one decimal, rounded: 855.4.
+    r.max = std::max(r.max, std::ceil(ClimateValueRange(o, quantity).max * 86.4 * 10) / 10);
+  }
+  return r;
+}
+
 void ConvertClimateUnits(Workspace& ws, bool toFileUnits) {
   ConvertClimateUnits(ws.options, ws.climate.Data, ws.climate.TempMinMax, ws.session.EtoKind,
                       toFileUnits);

@@ -133,6 +133,19 @@ void ConvertSunshineHours(TClimateData& record, int etoKind, bool toHours, bool 
 void ConvertSunshinePercentFraction(TClimateData& record, int etoKind, bool toPercent);
 // Wind between m/s and km/day.
 void ConvertWindUnits(TClimateData& record, int etoKind, bool toKmPerDay);
+// The climate quantities typed into the climate windows, and the range the windows take for
+// each, in the units that `options` choose. Readers hold file values to the same ranges (in the
+// file units) and the import to them in the units the user sees.
+enum class ClimateQuantity { TMin, TMax, TMean, Humidity, Wind, Sunshine };
+struct ClimateRange {
+  double min, max;
+  bool Holds(double v) const { return v >= min && v <= max; }
+};
+ClimateRange ClimateValueRange(const Options& options, ClimateQuantity quantity);
+// The range of a quantity in a climate file (%, km/day, hours): whatever a window takes in any
+// unit, as the writer stores it (a humidity in kPa becomes at most 100 %, 9.9 m/s of wind
+// 855.4 km/day, a sunshine of 100 % or 1 the whole day length).
+ClimateRange ClimateFileRange(ClimateQuantity quantity);
 // Everything the options require, toward the file units (toFileUnits) or back.
 void ConvertClimateUnits(const Options& options, TClimateData& record, bool tempMinMax, int etoKind,
                          bool toFileUnits);

@@ -1,6 +1,7 @@
 #include "climate/vskclimatefile.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "climate/vskETocalc.h"
 #include "core/vskdatafile.h"
@@ -16,6 +17,7 @@ constexpr const char* kHeader = "VESKARO 8.0 Climate data";
 constexpr size_t kMaxShownName = 120;  // file names in messages
 constexpr size_t kMaxHeaderRead = 79;  // characters of line 1 that are looked at
 constexpr size_t kMaxNameLength = 20;  // country and station
+constexpr double kHuge = std::numeric_limits<double>::max();
 
 enum class Layout { Month, Decade, Day, MeasuredDay, Old };
 
@@ -42,6 +44,18 @@ class Parser {
   explicit Parser(std::string_view text) : text_(text), reader_(text) {}
 
   bool Real(double& v) { return reader_.ReadReal(v) || Fail("a number was expected"); }
+  // A value that the climate windows take: the missing marker or one within `range`.
+  bool Real(double& v, ClimateRange range) {
+    size_t start = reader_.Position();
+    if (!Real(v)) return false;
+    if (v == MissingReal || range.Holds(v)) return true;
+    while (start < text_.size() && IsSeparator(text_[start])) ++start;
+    if (detail.empty())
+      detail = "line " + std::to_string(reader_.LineNumber()) + ": \"" +
+               std::string(text_.substr(start, reader_.Position() - start)) +
+               "\" is outside the range the climate windows take";
+    return false;
+  }
   bool Int(int& v) { return reader_.ReadInt(v) || Fail("a whole number was expected"); }
   bool Line(std::string& s) { return reader_.ReadLine(s) || Fail("a text line was expected"); }
   void SkipLine() { reader_.SkipLine(); }
@@ -98,10 +112,23 @@ void StoreTemperatures(ClimateState& rec, TClimatePeriod& p, double tMin, double
 }
 
 // A data line: TMin (or -99.9), TMax (or TMean), humidity, wind, sunshine, radiation, ETo.
-bool ReadDataLine(Parser& in, ClimateState& rec, TClimatePeriod& p, double& eto) {
+// `typed`: a line of the periods the window of the file's kind edits (the month lines of daily
+// and decade files are summaries of those periods).
+bool ReadDataLine(Parser& in, ClimateState& rec, TClimatePeriod& p, double& eto, bool typed) {
+  // The values the user types are held to the ranges of the climate windows (in the file
+  // units): a value beyond them would make the Penman-Monteith results meaningless or
+  // infinite. The second temperature is a mean temperature when the first is missing.
+  auto range = [typed](ClimateQuantity q) {
+    return typed ? ClimateFileRange(q) : ClimateRange{-kHuge, kHuge};
+  };
   double v[7];
-  for (double& x : v)
-    if (!in.Real(x)) return false;
+  if (!in.Real(v[0], range(ClimateQuantity::TMin))) return false;
+  const ClimateQuantity second =
+      v[0] == MissingReal ? ClimateQuantity::TMean : ClimateQuantity::TMax;
+  if (!in.Real(v[1], range(second)) || !in.Real(v[2], range(ClimateQuantity::Humidity)) ||
+      !in.Real(v[3], range(ClimateQuantity::Wind)) ||
+      !in.Real(v[4], range(ClimateQuantity::Sunshine)) || !in.Real(v[5]) || !in.Real(v[6]))
+    return false;
   in.SkipLine();
   StoreTemperatures(rec, p, v[0], v[1]);
   p.Humidity = v[2];
@@ -148,7 +175,7 @@ bool ReadCurrentFormat(Parser& in, Layout layout, ClimateState& rec, int& fileKi
       case Layout::Day:
         if (!ReadYearLine(in, rec)) return false;
         for (int d = 1; d <= MonthLength(m); ++d)
-          if (!ReadDataLine(in, rec, rec.Data.Day[m][d], rec.DayETo[m][d])) return false;
+          if (!ReadDataLine(in, rec, rec.Data.Day[m][d], rec.DayETo[m][d], true)) return false;
         break;
       case Layout::MeasuredDay:
         if (!ReadYearLine(in, rec)) return false;
@@ -158,13 +185,16 @@ bool ReadCurrentFormat(Parser& in, Layout layout, ClimateState& rec, int& fileKi
         break;
       case Layout::Decade:
         for (int k = 1; k <= 3; ++k)
-          if (!ReadDataLine(in, rec, rec.Data.Decade[m][k], rec.DecadeETo[m][k])) return false;
+          if (!ReadDataLine(in, rec, rec.Data.Decade[m][k], rec.DecadeETo[m][k], true))
+            return false;
         break;
       case Layout::Month:
       case Layout::Old:
         break;
     }
-    if (layout != Layout::MeasuredDay && !ReadDataLine(in, rec, rec.Data.Month[m], rec.MonthETo[m]))
+    const bool monthTyped = layout == Layout::Month || layout == Layout::Old;
+    if (layout != Layout::MeasuredDay &&
+        !ReadDataLine(in, rec, rec.Data.Month[m], rec.MonthETo[m], monthTyped))
       return false;
   }
   return true;
@@ -287,7 +317,6 @@ bool ReadClimateFile(Workspace& ws, const std::string& path, std::string* detail
     return false;
   }
   content = Utf8FromFileText(content);
-  ClearClimate(ws);
 
   // The file is read into a record of its own, which replaces the station record only when
   // the whole file was read.
@@ -328,13 +357,12 @@ bool ReadClimateFile(Workspace& ws, const std::string& path, std::string* detail
 }
 
 bool OpenClimateFile(Workspace& ws, const std::string& path, std::string* detail) {
-  const bool ok = ReadClimateFile(ws, path, detail);
-  if (ok)
-    ws.session.File(DataKind::Climate) = path;
-  else
-    ClearClimate(ws);
+  // A file that fails to read changes nothing: the record, its state and the estimation mode
+  // stay as they were.
+  if (!ReadClimateFile(ws, path, detail)) return false;
+  ws.session.File(DataKind::Climate) = path;
   ws.options.estimateall = false;
-  return ok;
+  return true;
 }
 
 bool WriteClimateFile(Workspace& ws, const std::string& path, std::string* detail) {

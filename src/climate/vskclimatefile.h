@@ -15,13 +15,13 @@ int EtoKindOfFile(const std::string& path);
 
 // Reads a file into ws.climate. On success the record holds the file's data in display
 // units, ws.session.EtoKind is the extension's kind and the climate status is "saved".
-// A file that cannot be opened leaves the record as it was; any other failure leaves it
-// cleared. Messages go to ws.ui. `detail`, when given, receives a located description of a
-// failure (line number and the token that failed) for the command line.
+// A file that fails to read leaves the record and its state as they were. Messages go to ws.ui.
+// `detail`, when given, receives a located description of a failure (line number and the token that
+// failed) for the command line.
 bool ReadClimateFile(Workspace& ws, const std::string& path, std::string* detail = nullptr);
 
-// ReadClimateFile; on success the climate file name becomes `path`, on failure the record
-// is cleared. In both cases the estimation mode (estimateall) is switched off.
+// ReadClimateFile; on success the climate file name becomes `path` and the estimation mode
+// (estimateall) is switched off. A failure changes nothing.
 bool OpenClimateFile(Workspace& ws, const std::string& path, std::string* detail = nullptr);
 
 // Writes the record in the layout of the target's extension; line 2 carries EtoKind.

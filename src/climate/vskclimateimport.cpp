@@ -429,15 +429,16 @@ bool ImportReader::CheckRanges(const CsvRow& row, const TClimatePeriod& p) {
     ImportQuantity q;
     double value, min, max;
   };
-  const Range ranges[] = {{ImportQuantity::TMin, p.TMin, -80, 40},
-                          {ImportQuantity::TMax, p.TMax, -40, 60},
-                          {ImportQuantity::TMean, p.TMean, -80, 60},
-                          {ImportQuantity::Humidity, p.Humidity, 0, o.humidityasperc ? 99.0 : 9.9},
-                          {ImportQuantity::Wind, p.Wind, 0, o.windaskmday ? 800.0 : 9.9},
-                          {ImportQuantity::Sunshine, p.Sunshine, 0,
-                           o.sunshineunit == SunshineUnit::Hours     ? 24.0
-                           : o.sunshineunit == SunshineUnit::Percent ? 100.0
-                                                                     : 1.0}};
+  auto range = [&](ImportQuantity q, double value, ClimateQuantity c) {
+    const ClimateRange r = ClimateValueRange(o, c);
+    return Range{q, value, r.min, r.max};
+  };
+  const Range ranges[] = {range(ImportQuantity::TMin, p.TMin, ClimateQuantity::TMin),
+                          range(ImportQuantity::TMax, p.TMax, ClimateQuantity::TMax),
+                          range(ImportQuantity::TMean, p.TMean, ClimateQuantity::TMean),
+                          range(ImportQuantity::Humidity, p.Humidity, ClimateQuantity::Humidity),
+                          range(ImportQuantity::Wind, p.Wind, ClimateQuantity::Wind),
+                          range(ImportQuantity::Sunshine, p.Sunshine, ClimateQuantity::Sunshine)};
   for (const Range& r : ranges) {
     if (!Has(r.q) || r.value == MissingReal || (r.value >= r.min && r.value <= r.max)) continue;
     const int c = Column(r.q);

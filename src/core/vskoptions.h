@@ -11,6 +11,11 @@ using byte = std::uint8_t;
 // Sunshine unit held in memory: 0 hours, 1 % of day length, 2 fraction of day length.
 enum class SunshineUnit : byte { Hours = 0, Percent = 1, Fraction = 2 };
 
+// The field application efficiency (dry crop and rice), %, as the options dialog takes it. The
+// gross depth is the net depth divided by it: an efficiency of 0 would give infinite depths.
+inline constexpr int kMinApplicationEfficiency = 1;
+inline constexpr int kMaxApplicationEfficiency = 100;
+
 struct Options {
   // Climate/ETo options
   bool showgeneralinfo = true;
@@ -46,7 +51,7 @@ struct Options {
   byte yielddefi = 10;
   int fixirridept = 40;
   int fieldcapcorr = 100;
-  int appleff = 70;
+  int appleff = 70;  // % (kApplicationEfficiencyRange)
 
   // Rice scheduling options; per-stage arrays are indexed 0 land preparation, 1..4 stages.
   byte ricetimopt = 2;

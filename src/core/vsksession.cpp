@@ -128,8 +128,12 @@ void WriteSessionSection(const Workspace& ws, IniFile& ini, const std::string& s
     ini.WriteString(section, ws.text(kFileKeys[k]),
                     sessionPath.empty() ? file : SessionNameOf(sessionPath, file));
   }
-  ini.WriteString(section, ws.text(Msg::SesKeyPlantingDate),
-                  FormatDayMonth(ws.session.PlantingDate) + "/1994");
+  // A session without a crop holds no planting date of its own: it keeps the one its file
+  // gave (1 January when it gave none), never the date of serial 0 (30 December).
+  DateSerial planting = ws.session.PlantingDate;
+  if (planting == 0) planting = ws.session.SessionPlantingDate;
+  if (planting == 0) planting = EncodeDate(1994, 1, 1);
+  ini.WriteString(section, ws.text(Msg::SesKeyPlantingDate), FormatDayMonth(planting) + "/1994");
 }
 
 bool ReadSessionSection(Workspace& ws, const IniFile& ini, SessionFileNames& names) {
@@ -240,11 +244,14 @@ bool OpenSession(Workspace& ws, SessionHost& host, const std::string& givenPath)
     ini.LoadText(content);
     ok = ReadSessionSection(ws, ini, names);
   }
-  if (ok) ReadOptionsFrom(ini, path, ws.options, false, false, ws.texts);
+  std::vector<std::string> refused;
+  if (ok) ReadOptionsFrom(ini, path, ws.options, false, false, ws.texts, &refused);
   if (!ok) {
     ws.ui.error(WithCause(FormatText(ws.text(Msg::SesReadError), {path}), failure, ws.texts));
     return false;
   }
+  for (const std::string& key : refused)
+    ws.ui.warning(FormatText(ws.text(Msg::SesOptionDefault), {key, path}));
   // Names relative to the session file become whole paths before anything compares them.
   for (std::string& name : names) name = ResolveSessionName(path, name);
 

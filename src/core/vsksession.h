@@ -22,8 +22,8 @@ class SessionHost {
  public:
   virtual ~SessionHost() = default;
   // Reads a data file with the reader of its kind, which shows its own messages and applies the
-  // session-state rules. Crop: into the session crop (dry or rice by the file), resetting it on
-  // failure; schedule: the dry-crop or the rice reader by CropIsDry.
+  // session-state rules. Crop: into the session crop (dry or rice by the file); a failure
+  // changes nothing; schedule: the dry-crop or the rice reader by CropIsDry.
   virtual bool ReadDataFile(DataKind kind, const std::string& path) = 0;
   // Opens, or brings to the front, the input window of a kind that was just read: climate/ETo
   // for EtoKind with reload, rain for RainKind, crop for CropIsDry, soil, cropping pattern.

@@ -189,8 +189,23 @@ const std::vector<OptionKey>& OptionKeys() {
   return keys;
 }
 
+namespace {
+
+// An application efficiency the options dialog would not take gets its default.
+void RefuseEfficiencies(Options& o, const Options& defaults, std::vector<std::string>* refused) {
+  auto check = [&](int& value, int byDefault, const char* key) {
+    if (value >= kMinApplicationEfficiency && value <= kMaxApplicationEfficiency) return;
+    value = byDefault;
+    if (refused) refused->push_back(key);
+  };
+  check(o.appleff, defaults.appleff, "appleff");
+  check(o.riceappleff, defaults.riceappleff, "riceappleff");
+}
+
+}  // namespace
+
 void ReadOptionsFrom(const IniFile& ini, const std::string& fileName, Options& o, bool useDefaults,
-                     bool landPrepOnly, const Texts& texts) {
+                     bool landPrepOnly, const Texts& texts, std::vector<std::string>* refused) {
   Options d;  // built-in defaults
   // With useDefaults every key is looked for in a section that no options file has.
   auto section = [&](Msg id) { return useDefaults ? std::string("none") : std::string(texts(id)); };
@@ -205,15 +220,16 @@ void ReadOptionsFrom(const IniFile& ini, const std::string& fileName, Options& o
   }
   // Estimating every value needs minimum and maximum temperatures.
   if (!landPrepOnly && o.estimateall) o.newtempnotaverage = true;
+  if (!landPrepOnly) RefuseEfficiencies(o, d, refused);
 }
 
 bool ReadOptions(const std::string& file, Options& options, bool useDefaults, bool landPrepOnly,
-                 const Texts& texts, FileFailure* failure) {
+                 const Texts& texts, FileFailure* failure, std::vector<std::string>* refused) {
   // A file that exists but cannot be read gives no value at all: the options in memory stay
   // as they are (a missing file is no error, every key takes its default).
   IniFile ini;
   if (!ini.Load(file, failure)) return false;
-  ReadOptionsFrom(ini, file, options, useDefaults, landPrepOnly, texts);
+  ReadOptionsFrom(ini, file, options, useDefaults, landPrepOnly, texts, refused);
   return true;
 }
 

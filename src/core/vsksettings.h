@@ -38,8 +38,12 @@ bool ReadFolders(const std::string& file, SessionState& session, const Texts& te
                  FileFailure* failure = nullptr);
 bool WriteFolders(const std::string& file, const SessionState& session, const Texts& texts,
                   FileFailure* failure = nullptr);
+// Options read from a file that the calculations cannot take (an application efficiency
+// outside 1..100: the gross depths would be infinite) get their defaults; `refused`, when given,
+// receives their keys.
 bool ReadOptions(const std::string& file, Options& options, bool useDefaults, bool landPrepOnly,
-                 const Texts& texts, FileFailure* failure = nullptr);
+                 const Texts& texts, FileFailure* failure = nullptr,
+                 std::vector<std::string>* refused = nullptr);
 bool WriteOptions(const std::string& file, const Options& options, const Texts& texts,
                   FileFailure* failure = nullptr);
 bool WriteWelcomeFlags(const std::string& file, const Options& options, const Texts& texts,
@@ -55,7 +59,8 @@ bool WriteLanguage(const std::string& file, std::string_view code);
 // The same on an initialisation file in memory. `fileName` decides whether the two welcome
 // flags are read (only from a file named VESKARO.INI).
 void ReadOptionsFrom(const IniFile& ini, const std::string& fileName, Options& options,
-                     bool useDefaults, bool landPrepOnly, const Texts& texts);
+                     bool useDefaults, bool landPrepOnly, const Texts& texts,
+                     std::vector<std::string>* refused = nullptr);
 void WriteOptionsTo(IniFile& ini, const Options& options, const Texts& texts);
 
 }  // namespace vsk

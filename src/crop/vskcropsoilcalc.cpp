@@ -46,6 +46,17 @@ class NumberLines {
     if (!reader_.ReadInt(value)) return Fail("a whole number was expected");
     return true;
   }
+  // A number that its window takes: a missing marker, or a value within `range`.
+  bool Real(double& value, ValueRange range) {
+    const size_t start = reader_.Position();
+    if (!Real(value)) return false;
+    return value == MissingReal || range.Holds(value) || OutOfRange(start);
+  }
+  bool Int(int& value, ValueRange range) {
+    const size_t start = reader_.Position();
+    if (!Int(value)) return false;
+    return value == MissingInt || range.Holds(value) || OutOfRange(start);
+  }
   // Skips what is left of the table line after its last number.
   void EndLine() {
     if (!failed_) reader_.SkipLine();
@@ -80,6 +91,14 @@ class NumberLines {
   }
 
  private:
+  // The number read from `start` on is outside the range of its window field.
+  bool OutOfRange(size_t start) {
+    while (start < text_.size() && IsSeparator(text_[start])) ++start;
+    const size_t end = reader_.Position();
+    return Fail("the value is outside the range its window takes", reader_.LineNumber(),
+                std::string(text_.substr(start, end > start ? end - start : 0)));
+  }
+
   std::string_view text_;
   DataFileReader reader_;
   bool failed_ = false;
@@ -179,6 +198,12 @@ std::string TotalAvailMoistureText(double value) {
   return std::string(value < 0 ? "-" : " ") + digits[0] + "." + digits[1] + ExponentText(exponent);
 }
 
+double TotalAvailMoistureAsWritten(double value) {
+  if (value == MissingReal) return value;
+  double written = value;
+  return ParseReal(TotalAvailMoistureText(value), written) ? written : value;
+}
+
 std::string CrackDepletionText(double value) {
   if (!std::isfinite(value)) value = MissingReal;
   char buf[400];
@@ -238,15 +263,15 @@ bool ParseCropText(const Workspace& ws, const std::string& path, std::string_vie
               (marker[1] == 'I' || marker[1] == 'i'));
 
   if (dryCrop) {
-    for (int i = 1; i <= 4; ++i) in.Int(crop.StageLength[i]);
+    for (int i = 1; i <= 4; ++i) in.Int(crop.StageLength[i], kStageLengthRange);
     in.EndLine();
-    in.Real(crop.Kc[1]), in.Real(crop.Kc[3]), in.Real(crop.Kc[4]);
+    for (int i : {1, 3, 4}) in.Real(crop.Kc[i], kKcRange);
     in.EndLine();
-    in.Real(crop.RootDepth[2]), in.Real(crop.RootDepth[3]);
+    in.Real(crop.RootDepth[2], kRootDepthRange), in.Real(crop.RootDepth[3], kRootDepthRange);
     in.EndLine();
-    in.Real(crop.CritDepletion[1]), in.Real(crop.CritDepletion[3]), in.Real(crop.CritDepletion[4]);
+    for (int i : {1, 3, 4}) in.Real(crop.CritDepletion[i], kCritDepletionRange);
     in.EndLine();
-    for (int i = 1; i <= 5; ++i) in.Real(crop.YieldResponse[i]);
+    for (int i = 1; i <= 5; ++i) in.Real(crop.YieldResponse[i], kYieldResponseRange);
     in.EndLine();
     if (in.failed()) {
       diag = in.diagnostic();
@@ -255,7 +280,7 @@ bool ParseCropText(const Workspace& ws, const std::string& path, std::string_vie
     if (in.AtEnd()) {
       crop.CropHeight = MissingReal;
       if (ui) ui->warning(ws.text(Msg::NoCropHeight));
-    } else if (!in.Real(crop.CropHeight)) {
+    } else if (!in.Real(crop.CropHeight, kCropHeightRange)) {
       diag = in.diagnostic();
       return false;
     }
@@ -266,19 +291,20 @@ bool ParseCropText(const Workspace& ws, const std::string& path, std::string_vie
   in.Int(directSowing);
   in.EndLine();
   crop.DirectSowing = directSowing != 0;
-  for (int i = 1; i <= 7; ++i) in.Int(crop.StageLength[i]);
+  for (int i = 1; i <= 7; ++i)
+    in.Int(crop.StageLength[i], i == 7 ? kPuddlingLengthRange : kStageLengthRange);
   in.EndLine();
-  for (int i : {1, 3, 4, 5, 6}) in.Real(crop.Kc[i]);
+  for (int i : {1, 3, 4, 5, 6}) in.Real(crop.Kc[i], kKcRange);
   in.EndLine();
-  for (int i : {1, 3, 4, 5, 6}) in.Real(crop.KcDry[i]);
+  for (int i : {1, 3, 4, 5, 6}) in.Real(crop.KcDry[i], kKcRange);
   in.EndLine();
-  in.Real(crop.PuddleDepth);
+  in.Real(crop.PuddleDepth, kPuddleDepthRange);
   in.EndLine();
-  in.Real(crop.RootDepth[2]), in.Real(crop.RootDepth[3]);
+  in.Real(crop.RootDepth[2], kRootDepthRange), in.Real(crop.RootDepth[3], kRootDepthRange);
   in.EndLine();
-  for (int i : {1, 3, 4, 5}) in.Real(crop.CritDepletion[i]);
+  for (int i : {1, 3, 4, 5}) in.Real(crop.CritDepletion[i], kCritDepletionRange);
   in.EndLine();
-  for (int i = 1; i <= 5; ++i) in.Real(crop.YieldResponse[i]);
+  for (int i = 1; i <= 5; ++i) in.Real(crop.YieldResponse[i], kYieldResponseRange);
   in.EndLine();
   if (in.failed()) {
     diag = in.diagnostic();
@@ -291,7 +317,7 @@ bool ParseCropText(const Workspace& ws, const std::string& path, std::string_vie
     ws.ui.error(WithPath(ws, Msg::OldRiceFormat, path));
     return true;
   }
-  if (!in.Int(crop.NurseryArea)) {
+  if (!in.Int(crop.NurseryArea, kNurseryAreaRange)) {
     diag = in.diagnostic();
     return false;
   }
@@ -299,7 +325,7 @@ bool ParseCropText(const Workspace& ws, const std::string& path, std::string_vie
   if (in.AtEnd()) {
     crop.CropHeight = MissingReal;
     if (ui) ui->warning(ws.text(Msg::NoCropHeight));
-  } else if (!in.Real(crop.CropHeight)) {
+  } else if (!in.Real(crop.CropHeight, kCropHeightRange)) {
     diag = in.diagnostic();
     return false;
   }
@@ -335,9 +361,8 @@ bool ReadCropFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* di
 }
 
 bool OpenCropFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* diag) {
-  if (ReadCropFile(ws, path, diag)) return true;
-  ResetCrop(ws);
-  return false;
+  // A file that fails to read leaves the crop the user had, whole.
+  return ReadCropFile(ws, path, diag);
 }
 
 std::string CropFileText(const TCropRecord& c, bool dryCrop) {
@@ -443,20 +468,20 @@ bool ParseSoilText(std::string_view text, TSoilRecord& soil, CropSoilDiagnostic&
     return false;
   }
   soil.SoilName = Utf8Left(line, kSoilNameLength);
-  in.Real(soil.TotalAvailMoisture);
+  in.Real(soil.TotalAvailMoisture, kTotalAvailMoistureRange);
   in.EndLine();
-  in.Int(soil.MaxInfiltration);
+  in.Int(soil.MaxInfiltration, kMaxInfiltrationRange);
   in.EndLine();
-  in.Int(soil.MaxRootDepth);
+  in.Int(soil.MaxRootDepth, kMaxRootDepthRange);
   in.EndLine();
-  in.Int(soil.InitialDepletion);
+  in.Int(soil.InitialDepletion, kInitialDepletionRange);
   in.EndLine();
   if (!in.failed() && !in.AtEnd()) {
-    in.Int(soil.DrainablePorosity);
+    in.Int(soil.DrainablePorosity, kPorosityRange);
     in.EndLine();
-    in.Real(soil.CrackDepletion);
+    in.Real(soil.CrackDepletion, kCrackDepletionFileRange);
     in.EndLine();
-    in.Int(soil.WaterAtPlanting);
+    in.Int(soil.WaterAtPlanting, kWaterAtPlantingRange);
     // The water type selects one of three units; any other code would leave the value
     // without a meaning, so it is a read error.
     int waterType = 1;
@@ -464,7 +489,7 @@ bool ParseSoilText(std::string_view text, TSoilRecord& soil, CropSoilDiagnostic&
       in.Fail("the water type must be 1, 2 or 3", in.LineNumber(), std::to_string(waterType));
     soil.WaterType = waterType;
     in.EndLine();
-    in.Int(soil.MaxWaterDepth);
+    in.Int(soil.MaxWaterDepth, kMaxWaterDepthRange);
   }
   if (in.failed()) {
     diag = in.diagnostic();
@@ -491,9 +516,8 @@ bool ReadSoilFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* di
 }
 
 bool OpenSoilFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* diag) {
-  if (ReadSoilFile(ws, path, diag)) return true;
-  ResetSoil(ws);
-  return false;
+  // A file that fails to read leaves the soil the user had, whole.
+  return ReadSoilFile(ws, path, diag);
 }
 
 std::string SoilFileText(const TSoilRecord& s) {

@@ -17,6 +17,34 @@ struct CropSoilDiagnostic {
   std::string reason;  // short English description
 };
 
+// The range of a crop or soil value that its window takes. A file value outside it (the missing
+// markers aside) is a read error: no window would have let it into the record.
+struct ValueRange {
+  double min, max;
+  constexpr bool Holds(double v) const { return v >= min && v <= max; }
+};
+
+inline constexpr ValueRange kKcRange{0.01, 2.00};               // Kc and dry-soil Kc
+inline constexpr ValueRange kStageLengthRange{1, 360};          // days
+inline constexpr ValueRange kPuddlingLengthRange{0, 360};       // days
+inline constexpr ValueRange kRootDepthRange{0.01, 99.99};       // m
+inline constexpr ValueRange kPuddleDepthRange{0.01, 10.00};     // m
+inline constexpr ValueRange kNurseryAreaRange{1, 100};          // % of the field
+inline constexpr ValueRange kCritDepletionRange{0.01, 0.99};    // fraction
+inline constexpr ValueRange kYieldResponseRange{0.01, 5.00};    // Ky
+inline constexpr ValueRange kCropHeightRange{0.10, 10.00};      // m
+inline constexpr ValueRange kTotalAvailMoistureRange{30, 300};  // mm/m
+inline constexpr ValueRange kMaxInfiltrationRange{1, 300};      // mm/day
+inline constexpr ValueRange kMaxRootDepthRange{20, 9000};       // cm
+inline constexpr ValueRange kInitialDepletionRange{0, 100};     // % of TAM
+inline constexpr ValueRange kPorosityRange{1, 100};             // %
+inline constexpr ValueRange kCrackDepletionRange{0.01, 0.99};   // fraction
+// The soil file keeps the cracking depletion with one decimal: the window's range is written as
+// 0.0 to 1.0.
+inline constexpr ValueRange kCrackDepletionFileRange{0.0, 1.0};
+inline constexpr ValueRange kWaterAtPlantingRange{0, 999};  // in the unit of the water type
+inline constexpr ValueRange kMaxWaterDepthRange{0, 999};    // mm
+
 // ---- Crop ----------------------------------------------------------------------------
 
 // Empties the session crop, sets every decade Kc result to missing and marks the crop as
@@ -35,7 +63,7 @@ bool ReadCropFile(Workspace& ws, const std::string& path, TCropRecord& target, b
 // session crop and state stay unchanged.
 bool ReadCropFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* diag = nullptr);
 
-// ReadCropFile into the session crop; on failure the crop is reset ("untitled").
+// ReadCropFile into the session crop; on failure the crop and its state stay as they were.
 bool OpenCropFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* diag = nullptr);
 
 // The text of a crop file (dry or rice layout), lines ended by CR LF.
@@ -63,7 +91,7 @@ void ResetSoil(Workspace& ws);
 // file name `path`. On failure the error is shown and the session soil stays unchanged.
 bool ReadSoilFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* diag = nullptr);
 
-// ReadSoilFile; on failure the soil is reset ("untitled").
+// ReadSoilFile; on failure the soil and its state stay as they were.
 bool OpenSoilFile(Workspace& ws, const std::string& path, CropSoilDiagnostic* diag = nullptr);
 
 // The text of a soil file, lines ended by CR LF.
@@ -83,6 +111,8 @@ bool SoilDataComplete(Workspace& ws, int mode);
 std::string PuddleDepthText(double value);
 // " 1.4E+0002": two significant digits, rounded half up.
 std::string TotalAvailMoistureText(double value);
+// The total available moisture as a soil file keeps it (145 gives 150); missing stays missing.
+double TotalAvailMoistureAsWritten(double value);
 // Right-aligned in 5 characters with one decimal, rounded half up ("  0.3" for 0.25).
 std::string CrackDepletionText(double value);
 

@@ -205,36 +205,32 @@ bool ClimateEntryCharAllowed(char c) {
 }
 
 void ClimateFieldRange(const Workspace& ws, ClimateField field, double& min, double& max) {
-  const Options& o = ws.options;
-  min = 0;
+  min = max = 0;
+  ClimateQuantity quantity = ClimateQuantity::TMin;
   switch (field) {
     case ClimateField::TMin:
-      min = -80;
-      max = 40;
       break;
     case ClimateField::TMax:
-      min = -40;
-      max = 60;
+      quantity = ClimateQuantity::TMax;
       break;
     case ClimateField::TMean:
-      min = -80;
-      max = 60;
+      quantity = ClimateQuantity::TMean;
       break;
     case ClimateField::Humidity:
-      max = o.humidityasperc ? 99 : 9.9;
+      quantity = ClimateQuantity::Humidity;
       break;
     case ClimateField::Wind:
-      max = o.windaskmday ? 800 : 9.9;
+      quantity = ClimateQuantity::Wind;
       break;
     case ClimateField::Sunshine:
-      max = o.sunshineunit == SunshineUnit::Hours     ? 24
-            : o.sunshineunit == SunshineUnit::Percent ? 100
-                                                      : 1;
+      quantity = ClimateQuantity::Sunshine;
       break;
     default:
-      max = 0;
-      break;
+      return;
   }
+  const ClimateRange range = ClimateValueRange(ws.options, quantity);
+  min = range.min;
+  max = range.max;
 }
 
 bool ClimateCellEdited(Workspace& ws, int window, int tab, int row, int column,

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/vskdatafile.h"
+#include "crop/vskcropsoilcalc.h"
 #include "cwr/vskcwrcalc.h"
 #include "output/vskreport.h"
 
@@ -16,37 +17,55 @@ using enum CropField;
 constexpr CropFieldRule kRules[] = {
     {"CropNameEdit", "CropNameEdit", false, 0, 0, 20, 20, false},
     {"pldateedit", "pldateedit", false, 0, 0, 5, 5, false},
-    {nullptr, "dryricecoef5realedit", false, 0.01, 2.00, 0, 4, true},
-    {nullptr, "dryricecoef6realedit", false, 0.01, 2.00, 0, 4, false},
-    {nullptr, "dryricecoef1realedit", false, 0.01, 2.00, 0, 4, false},
-    {nullptr, "dryricecoef3realedit", false, 0.01, 2.00, 0, 4, false},
-    {nullptr, "dryricecoef4realedit", false, 0.01, 2.00, 0, 4, false},
-    {nullptr, "coef5realedit", false, 0.01, 2.00, 0, 4, true},
-    {nullptr, "coef6realedit", false, 0.01, 2.00, 0, 4, false},
-    {"coef1realedit", "coef1realedit", false, 0.01, 2.00, 4, 4, false},
-    {"coef3realedit", "coef3realedit", false, 0.01, 2.00, 4, 4, false},
-    {"coef4realedit", "coef4realedit", false, 0.01, 2.00, 4, 4, false},
-    {nullptr, "grosta5intedit", true, 1, 360, 0, 3, true},
-    {nullptr, "grosta6intedit", true, 1, 360, 0, 3, false},
-    {nullptr, "GroSta7IntEdit", true, 0, 360, 0, 3, false},
-    {"grosta1intedit", "grosta1intedit", true, 1, 360, 3, 3, false},
-    {"grosta2intedit", "grosta2intedit", true, 1, 360, 3, 3, false},
-    {"grosta3intedit", "grosta3intedit", true, 1, 360, 3, 3, false},
-    {"grosta4intedit", "grosta4intedit", true, 1, 360, 3, 3, false},
-    {"RootDep2RealEdit", "RootDep2RealEdit", false, 0.01, 99.99, 4, 5, false},
-    {"RootDep3RealEdit", "rootdep3realedit", false, 0.01, 99.99, 4, 5, false},
-    {nullptr, "PuddleDepthRealEdit", false, 0.01, 10.00, 0, 5, false},
-    {nullptr, "nursareaintedit", true, 1, 100, 0, 3, true},
-    {nullptr, "deplevel5realedit", false, 0.01, 0.99, 0, 4, true},
-    {"DepLevel1RealEdit", "deplevel1realedit", false, 0.01, 0.99, 4, 4, false},
-    {"DepLevel3RealEdit", "deplevel3realedit", false, 0.01, 0.99, 4, 4, false},
-    {"DepLevel4RealEdit", "deplevel4realedit", false, 0.01, 0.99, 4, 4, false},
-    {"YieldRes1RealEdit", "yieldres1realedit", false, 0.01, 5.00, 4, 4, false},
-    {"YieldRes2RealEdit", "yieldres2realedit", false, 0.01, 5.00, 4, 4, false},
-    {"YieldRes3RealEdit", "yieldres3realedit", false, 0.01, 5.00, 4, 4, false},
-    {"YieldRes4RealEdit", "yieldres4realedit", false, 0.01, 5.00, 4, 4, false},
-    {"YieldRes5RealEdit", "yieldres5realedit", false, 0.01, 5.00, 4, 4, false},
-    {"CropHeightRealEdit", "CropHeightRealEdit", false, 0.10, 10.00, 4, 4, false},
+    {nullptr, "dryricecoef5realedit", false, kKcRange.min, kKcRange.max, 0, 4, true},
+    {nullptr, "dryricecoef6realedit", false, kKcRange.min, kKcRange.max, 0, 4, false},
+    {nullptr, "dryricecoef1realedit", false, kKcRange.min, kKcRange.max, 0, 4, false},
+    {nullptr, "dryricecoef3realedit", false, kKcRange.min, kKcRange.max, 0, 4, false},
+    {nullptr, "dryricecoef4realedit", false, kKcRange.min, kKcRange.max, 0, 4, false},
+    {nullptr, "coef5realedit", false, kKcRange.min, kKcRange.max, 0, 4, true},
+    {nullptr, "coef6realedit", false, kKcRange.min, kKcRange.max, 0, 4, false},
+    {"coef1realedit", "coef1realedit", false, kKcRange.min, kKcRange.max, 4, 4, false},
+    {"coef3realedit", "coef3realedit", false, kKcRange.min, kKcRange.max, 4, 4, false},
+    {"coef4realedit", "coef4realedit", false, kKcRange.min, kKcRange.max, 4, 4, false},
+    {nullptr, "grosta5intedit", true, kStageLengthRange.min, kStageLengthRange.max, 0, 3, true},
+    {nullptr, "grosta6intedit", true, kStageLengthRange.min, kStageLengthRange.max, 0, 3, false},
+    {nullptr, "GroSta7IntEdit", true, kPuddlingLengthRange.min, kPuddlingLengthRange.max, 0, 3,
+     false},
+    {"grosta1intedit", "grosta1intedit", true, kStageLengthRange.min, kStageLengthRange.max, 3, 3,
+     false},
+    {"grosta2intedit", "grosta2intedit", true, kStageLengthRange.min, kStageLengthRange.max, 3, 3,
+     false},
+    {"grosta3intedit", "grosta3intedit", true, kStageLengthRange.min, kStageLengthRange.max, 3, 3,
+     false},
+    {"grosta4intedit", "grosta4intedit", true, kStageLengthRange.min, kStageLengthRange.max, 3, 3,
+     false},
+    {"RootDep2RealEdit", "RootDep2RealEdit", false, kRootDepthRange.min, kRootDepthRange.max, 4, 5,
+     false},
+    {"RootDep3RealEdit", "rootdep3realedit", false, kRootDepthRange.min, kRootDepthRange.max, 4, 5,
+     false},
+    {nullptr, "PuddleDepthRealEdit", false, kPuddleDepthRange.min, kPuddleDepthRange.max, 0, 5,
+     false},
+    {nullptr, "nursareaintedit", true, kNurseryAreaRange.min, kNurseryAreaRange.max, 0, 3, true},
+    {nullptr, "deplevel5realedit", false, kCritDepletionRange.min, kCritDepletionRange.max, 0, 4,
+     true},
+    {"DepLevel1RealEdit", "deplevel1realedit", false, kCritDepletionRange.min,
+     kCritDepletionRange.max, 4, 4, false},
+    {"DepLevel3RealEdit", "deplevel3realedit", false, kCritDepletionRange.min,
+     kCritDepletionRange.max, 4, 4, false},
+    {"DepLevel4RealEdit", "deplevel4realedit", false, kCritDepletionRange.min,
+     kCritDepletionRange.max, 4, 4, false},
+    {"YieldRes1RealEdit", "yieldres1realedit", false, kYieldResponseRange.min,
+     kYieldResponseRange.max, 4, 4, false},
+    {"YieldRes2RealEdit", "yieldres2realedit", false, kYieldResponseRange.min,
+     kYieldResponseRange.max, 4, 4, false},
+    {"YieldRes3RealEdit", "yieldres3realedit", false, kYieldResponseRange.min,
+     kYieldResponseRange.max, 4, 4, false},
+    {"YieldRes4RealEdit", "yieldres4realedit", false, kYieldResponseRange.min,
+     kYieldResponseRange.max, 4, 4, false},
+    {"YieldRes5RealEdit", "yieldres5realedit", false, kYieldResponseRange.min,
+     kYieldResponseRange.max, 4, 4, false},
+    {"CropHeightRealEdit", "CropHeightRealEdit", false, kCropHeightRange.min, kCropHeightRange.max,
+     4, 4, false},
     {"TotaldaysIntEdit", "TotaldaysIntEdit", true, 0, 0, 0, 0, false},
     {"HarvestEdit", "HarvestEdit", false, 0, 0, 0, 0, false},
 };
@@ -398,8 +417,10 @@ void CropPlantingDateEdited(Workspace& ws, std::string_view text) {
     ws.session.PlantingDate = *date;
     return;
   }
+  // The date held before stays: a typing slip must not move the season. Only a crop without
+  // any date takes the default date.
   ws.error(Msg::InvalidDate);
-  ws.session.PlantingDate = ws.DefaultDate;
+  if (ws.session.PlantingDate == 0) ws.session.PlantingDate = ws.DefaultDate;
 }
 
 void CropDirectSowingSet(Workspace& ws, bool directSowing) {

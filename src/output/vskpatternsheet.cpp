@@ -115,7 +115,7 @@ void PatternAreaEdited(Workspace& ws, int k, std::string_view text) {
   if (!trimmed.empty() && !ParseInt(trimmed, value)) return;
   PatternEntry& e = ws.pattern.Entry(k);
   ws.session.UserEdited(DataKind::Pattern);
-  if (!trimmed.empty() && CheckIntRange(value, 1, 100) == MissingInt)
+  if (!trimmed.empty() && CheckIntRange(value, kMinPatternArea, kMaxPatternArea) == MissingInt)
     ws.ui.message(ws.text(Msg::ValueOutOfRange));
   e.Area = value;
   CheckPatternArea(ws, k);

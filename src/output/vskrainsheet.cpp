@@ -48,7 +48,7 @@ bool RainSheet::CellEdited(int, int row, int column, std::string_view text, std:
   const std::string trimmed = TrimBlanks(text);
   double value = MissingReal;
   if (trimmed.empty() || ParseReal(trimmed, value)) {
-    if (value != MissingReal && CheckRealRange(value, 0, 999.9) == MissingReal)
+    if (value != MissingReal && CheckRealRange(value, 0, kMaxRain) == MissingReal)
       ws_.ui.message(ws_.text(Msg::ValueOutOfRange));
     *cell = value;
   }

@@ -149,7 +149,9 @@ std::string TableToCsv(const TableContent& table) {
   for (int r = 0; r < table.RowCount(); ++r) {
     for (int c = 0; c < table.ColumnCount(); ++c) {
       if (c > 0) out += ',';
-      out += CsvField(table.Text(r, c));
+      // Cells lose the blanks that pad them in a window (names read from files keep their
+      // field's blanks): a CSV field holds the value alone.
+      out += CsvField(TrimBlanks(table.Text(r, c)));
     }
     out += '\n';
   }

@@ -35,9 +35,9 @@ void GridToText(const TableContent& table, std::vector<std::string>& lines, int 
 // The same with the table's own report widths.
 void GridToText(const TableContent& table, std::vector<std::string>& lines, bool commaSeparated);
 
-// The table as comma-separated values, one line per row, heading rows first; a cell holding
-// a comma, a double quote or a line break is quoted with doubled inner quotes. Hidden columns
-// are kept (the report shows them too).
+// The table as comma-separated values, one line per row, heading rows first; each cell without
+// the blanks around it, and a cell holding a comma, a double quote or a line break quoted with
+// doubled inner quotes. Hidden columns are kept (the report shows them too).
 std::string TableToCsv(const TableContent& table);
 // A cell of a CSV line: quoted, with doubled inner quotes, when it holds a comma, a double
 // quote or a line break.

@@ -1,6 +1,7 @@
 #include "output/vsksoilsheet.h"
 
 #include "core/vskdatafile.h"
+#include "crop/vskcropsoilcalc.h"
 #include "output/vskreport.h"
 
 #include <type_traits>
@@ -14,16 +15,24 @@ constexpr Msg kNoUnit = Msg::Count_;
 
 constexpr SoilFieldRule kRules[] = {
     {"SoilnameEdit", Msg::SoilName, kNoUnit, false, 0, 0, 20, 0, false},
-    {"SARealEdit", Msg::SoilTotalAvail, Msg::UnitMmPerMeter, false, 30.0, 300.0, 5, 1, false},
-    {"MIRIntEdit", Msg::SoilMaxInfiltration, Msg::UnitMmDay, true, 1, 300, 3, 0, false},
-    {"MRDIntEdit", Msg::SoilMaxRootDepth, Msg::UnitCentimeters, true, 20, 9000, 4, 0, false},
-    {"dp0intedit", Msg::SoilInitialDepletion, Msg::UnitPercent, true, 0, 100, 3, 0, false},
+    {"SARealEdit", Msg::SoilTotalAvail, Msg::UnitMmPerMeter, false, kTotalAvailMoistureRange.min,
+     kTotalAvailMoistureRange.max, 5, 1, false},
+    {"MIRIntEdit", Msg::SoilMaxInfiltration, Msg::UnitMmDay, true, kMaxInfiltrationRange.min,
+     kMaxInfiltrationRange.max, 3, 0, false},
+    {"MRDIntEdit", Msg::SoilMaxRootDepth, Msg::UnitCentimeters, true, kMaxRootDepthRange.min,
+     kMaxRootDepthRange.max, 4, 0, false},
+    {"dp0intedit", Msg::SoilInitialDepletion, Msg::UnitPercent, true, kInitialDepletionRange.min,
+     kInitialDepletionRange.max, 3, 0, false},
     {"InitMoistureRealEdit", Msg::SoilInitialMoisture, Msg::UnitMmPerMeter, false, 0, 0, 0, 1,
      false},
-    {"PorosityIntEdit", Msg::SoilPorosity, Msg::UnitPercent, true, 1, 100, 3, 0, true},
-    {"PFactorRealEdit", Msg::SoilCrackDepletion, Msg::UnitFraction, false, 0.01, 0.99, 5, 2, true},
-    {"InitWaterIntEdit", Msg::SoilWaterAtPlanting, kNoUnit, true, 0, 999, 3, 0, true},
-    {"maxWDIntEdit", Msg::SoilMaxWaterDepth, Msg::UnitMm, true, 0, 999, 3, 0, true},
+    {"PorosityIntEdit", Msg::SoilPorosity, Msg::UnitPercent, true, kPorosityRange.min,
+     kPorosityRange.max, 3, 0, true},
+    {"PFactorRealEdit", Msg::SoilCrackDepletion, Msg::UnitFraction, false, kCrackDepletionRange.min,
+     kCrackDepletionRange.max, 5, 2, true},
+    {"InitWaterIntEdit", Msg::SoilWaterAtPlanting, kNoUnit, true, kWaterAtPlantingRange.min,
+     kWaterAtPlantingRange.max, 3, 0, true},
+    {"maxWDIntEdit", Msg::SoilMaxWaterDepth, Msg::UnitMm, true, kMaxWaterDepthRange.min,
+     kMaxWaterDepthRange.max, 3, 0, true},
     {"PuddlePercRealEdit", Msg::SoilPuddlePerc, Msg::UnitMmDay, false, 0, 0, 0, 1, true},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(SoilField::Count));
@@ -124,6 +133,8 @@ bool SoilFieldEdited(Workspace& ws, SoilField field, std::string_view text) {
     if (!ParseReal(trimmed, value)) value = MissingReal;
     CheckRealRange(value, rule.min, rule.max);
     refused = value == MissingReal && !trimmed.empty();
+    // The field shows what a save keeps: the file holds two significant digits.
+    if (field == TotalAvail) value = TotalAvailMoistureAsWritten(value);
     *r = value;
   }
   if (refused) ws.ui.message(ws.text(Msg::ValueOutOfRange));

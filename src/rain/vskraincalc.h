@@ -54,6 +54,10 @@ void InterpolateDecadeRain(const double month[13], double decade[13][4]);
 
 // ---- Rain data files ------------------------------------------------------------------------
 
+// The rain of a day, decade or month that the rain windows take, mm; a rain file holding a
+// typed value beyond it (the missing marker aside) is refused.
+inline constexpr double kMaxRain = 999.9;
+
 // Where a rain file failed to read, for the command line beside the program's message: the
 // 1-based line and the text found there (empty when the file ended early). Line 0: the file
 // could not be opened.
@@ -67,8 +71,8 @@ struct RainFileDiagnostic {
 // On failure the error is shown, the workspace is left as it was and `diagnostic` (if given)
 // says where the file failed.
 bool ReadRainFile(Workspace& ws, const std::string& path, RainFileDiagnostic* diagnostic = nullptr);
-// ReadRainFile; on success the rain file name is the full (absolute) path, on failure the
-// record is cleared ("untitled").
+// ReadRainFile; on success the rain file name is the full (absolute) path. A failure changes
+// nothing.
 bool OpenRainFile(Workspace& ws, const std::string& path, RainFileDiagnostic* diagnostic = nullptr);
 // Writes the record in the layout of the current rain kind. The caller records the new file
 // name and status. On failure the error is shown and a previous file stays whole.

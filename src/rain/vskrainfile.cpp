@@ -32,6 +32,15 @@ class RainFileParser {
     return Fail();
   }
   bool Real(double& v) { return reader_.ReadReal(v) || Fail(); }
+  // A rain the rain windows take: missing, or 0 to kMaxRain mm.
+  bool Rain(double& v) {
+    const size_t start = reader_.Position();
+    if (!Real(v)) return false;
+    if (v == MissingReal || (v >= 0 && v <= kMaxRain)) return true;
+    size_t pos = start;
+    while (pos < text_.size() && IsSeparator(text_[pos])) ++pos;
+    return FailAt(LineOf(pos), text_.substr(pos, reader_.Position() - pos));
+  }
   bool Int(int& v) { return reader_.ReadInt(v) || Fail(); }
   // A byte value: taken modulo 256.
   bool Byte(byte& v) {
@@ -150,8 +159,10 @@ bool ReadOldFormat(TRainData& rain, Options& opt, RainFileParser& p) {
   return true;
 }
 
-// Lines 2 to the end of a current-format file (the header has been checked).
-bool ReadCurrentFormat(bool daily, RainState& state, Options& opt, RainFileParser& p) {
+// Lines 2 to the end of a current-format file (the header has been checked). The rains of the
+// kind's own periods (kind 1 days, 2 decades, 3 months) are held to the windows' range.
+bool ReadCurrentFormat(byte kind, RainState& state, Options& opt, RainFileParser& p) {
+  const bool daily = kind == 1;
   TRainData& rain = state.Data;
   std::string station;
   if (!p.Line(station)) return false;
@@ -181,14 +192,20 @@ bool ReadCurrentFormat(bool daily, RainState& state, Options& opt, RainFileParse
       if (!p.Real(rain.MonthEffRain[m])) return false;
       p.SkipLine();
       for (int d = 1; d <= 31; ++d)
-        if (!p.Real(rain.DayRain[m][d])) return false;
+        if (!(d <= MonthLength(m) ? p.Rain(rain.DayRain[m][d]) : p.Real(rain.DayRain[m][d])))
+          return false;
       p.SkipLine();
     }
   } else {
     for (int m = 1; m <= 12; ++m) {
-      for (int k = 1; k <= 3; ++k)
-        if (!p.Real(rain.DecadeRain[m][k]) || !p.Real(rain.DecadeEffRain[m][k])) return false;
-      if (!p.Real(rain.MonthRain[m]) || !p.Real(rain.MonthEffRain[m])) return false;
+      for (int k = 1; k <= 3; ++k) {
+        double& decade = rain.DecadeRain[m][k];
+        if (!(kind == 2 ? p.Rain(decade) : p.Real(decade)) || !p.Real(rain.DecadeEffRain[m][k]))
+          return false;
+      }
+      double& month = rain.MonthRain[m];
+      if (!(kind == 3 ? p.Rain(month) : p.Real(month)) || !p.Real(rain.MonthEffRain[m]))
+        return false;
       p.SkipLine();
     }
   }
@@ -236,7 +253,7 @@ bool ReadRainFile(Workspace& ws, const std::string& path, RainFileDiagnostic* di
       return false;
     }
     kind = ext == ".CRD" ? 1 : ext == ".CRC" ? 2 : 3;
-    ok = ReadCurrentFormat(kind == 1, state, opt, p);
+    ok = ReadCurrentFormat(kind, state, opt, p);
   }
   if (!ok) {
     ws.ui.error(FormatText(ws.text(Msg::RainErrorReadingFile), {ShownName(path)}));
@@ -259,8 +276,7 @@ bool OpenRainFile(Workspace& ws, const std::string& path, RainFileDiagnostic* di
     ws.session.File(DataKind::Rain) = ec ? path : full.lexically_normal().string();
     return true;
   }
-  ClearRain(ws);
-  return false;
+  return false;  // the rain the user had stays whole
 }
 
 bool WriteRainFile(Workspace& ws, const std::string& path) {

@@ -23,10 +23,12 @@ bool ReadScheduleFile(Workspace& ws, const std::string& path) {
 
   IrrigationEvents list;  // all entries empty
   int count = 0;
-  while (count < kMaxEvents && !reader.AtEnd()) {
+  while (!reader.AtEnd()) {
     int day = 0;
     double depth = 0;
-    if (!reader.ReadInt(day) || !reader.ReadReal(depth)) {
+    // A file of more irrigations than the list holds is refused rather than cut: the
+    // irrigations beyond the list would be lost without a word.
+    if (count == kMaxEvents || !reader.ReadInt(day) || !reader.ReadReal(depth)) {
       ws.ui.error(FormatText(ws.text(Msg::SchedFileReadError), {path}));
       return false;
     }

@@ -11,7 +11,7 @@ struct Workspace;
 
 inline constexpr const char* kCropScheduleHeader = "VESKARO 8.0 Crop Schedule Data";
 
-// Reads the event list of a schedule file (at most kMaxEvents lines; the rest is ignored),
+// Reads the event list of a schedule file (a file of more than kMaxEvents lines is a read error),
 // sorted by day (lines of one day in file order).
 // On success the list replaces ws.events, the schedule becomes adjusted and saved under
 // `path`; on failure an error is shown and nothing changes.

@@ -31,8 +31,8 @@ const FileKind* FindFileKind(std::string_view path);
 // Reads a data file with the reader of its kind, as opening it does: the reader shows its own
 // messages and applies the session-state rules; a crop file is read into the session crop (dry
 // or rice by the file) and a schedule file with the dry-crop or the rice reader by CropIsDry. A
-// kind that fails to read is reset. `detail` (when given) receives where the file failed ("line
-// 7: \"12x\"", with the reason when the reader gives one), empty when it did not fail or the
+// file that fails to read changes nothing. `detail` (when given) receives where the file failed
+// ("line 7: \"12x\"", with the reason when the reader gives one), empty when it did not fail or the
 // reader gives no place.
 bool ReadDataFileOfKind(Workspace& ws, DataKind kind, const std::string& path,
                         std::string* detail = nullptr);

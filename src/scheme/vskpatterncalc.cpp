@@ -141,8 +141,31 @@ std::string ResolvePatternCropFile(const Workspace& ws, const std::string& cropF
   return name;
 }
 
+namespace {
+
+// The pattern window's rules for the areas of a pattern read from a file: each area within its
+// range (a missing area stays missing, as an empty cell) and no day of more than the whole
+// scheme. The window's message is shown for the first break.
+bool PatternAreasAccepted(Workspace& ws, const CroppingPattern& pattern) {
+  for (int k = 1; k <= kMaxPatternCrops; ++k) {
+    const int area = pattern.Entry(k).Area;
+    if (area != MissingInt && (area < kMinPatternArea || area > kMaxPatternArea)) {
+      ws.ui.error(ws.text(Msg::ValueOutOfRange));
+      return false;
+    }
+  }
+  // The check runs on the session pattern; the one held until now is put back after it.
+  CroppingPattern held = ws.pattern;
+  ws.pattern = pattern;
+  const bool ok = CheckPatternArea(ws);
+  ws.pattern = held;
+  return ok;
+}
+
+}  // namespace
+
 bool ReadPatternFile(Workspace& ws, const std::string& path) {
-  ResetPattern(ws);
+  // Read into a pattern of its own, which replaces the session's only when every crop was read.
   std::string content;
   FileFailure failure;
   if (!ReadWholeFile(path, content, &failure)) {
@@ -190,6 +213,7 @@ bool ReadPatternFile(Workspace& ws, const std::string& path) {
     e.DryCrop = dry;
     e.HarvestDate = PatternHarvestDate(e);
   }
+  if (!PatternAreasAccepted(ws, pattern)) return false;
   ws.pattern = pattern;
   ws.session.ReaderSucceeded(DataKind::Pattern, path);
   return true;

@@ -9,6 +9,10 @@
 
 namespace vsk {
 
+// The area of one crop of the pattern, % of the scheme area, as the pattern window takes it.
+inline constexpr int kMinPatternArea = 1;
+inline constexpr int kMaxPatternArea = 100;
+
 // Empties the pattern (no name, every entry unused, planting dates the default date) and marks
 // it as "no data" with the file name "untitled".
 void ResetPattern(Workspace& ws);
@@ -37,7 +41,10 @@ std::string ResolvePatternCropFile(const Workspace& ws, const std::string& cropF
                                    const std::string& patternFile);
 
 // Reads a .PAT file and every crop file it names (silently). On success the pattern holds the
-// file and its status is saved; on any failure the message is shown and the pattern is empty.
+// file and its status is saved; on any failure the message is shown and the pattern and its
+// state stay as they were. Areas are held to the pattern window's rules: an area outside
+// kMinPatternArea..kMaxPatternArea ("Value out of range") or areas that share more than the
+// whole scheme on one day (CheckPatternArea's message) refuse the file.
 bool ReadPatternFile(Workspace& ws, const std::string& path);
 
 // The text of a .PAT file holding entries 1..count, lines ended by CR LF.

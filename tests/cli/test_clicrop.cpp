@@ -72,7 +72,7 @@ TEST(CliCwr, DryCropInEveryFormat) {
   const Json json = ParseJson(Cli(With(FileArgs("cwr"), {"--format", "json"})));
   EXPECT_EQ(json.Keys(), Keys({"crop", "rice", "planting", "harvest", "kc_mid_corrected",
                                "kc_end_corrected", "rows", "totals", "messages"}));
-  EXPECT_EQ(json["crop"].text, "Maize (grain)     ");  // the name as the file holds it
+  EXPECT_EQ(json["crop"].text, "Maize (grain)");  // the name without the file's blanks
   EXPECT_FALSE(json["rice"].boolean);
   EXPECT_EQ(json["planting"].text, "15/03");
   EXPECT_EQ(json["harvest"].text, "10/09");

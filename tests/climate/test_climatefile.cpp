@@ -487,7 +487,7 @@ TEST_F(ClimateFile, OldFormatStationLineNeedsSixCommas) {
     if (!c.ok) {
       EXPECT_EQ(ui.TextsOf("error"),
                 std::vector<std::string>{"Error reading data from file " + dir.File("o.pen")});
-      EXPECT_EQ(ws.climate.Data.Country, "");
+      EXPECT_EQ(ws.climate.Data.Country, "A");  // the record read before stays
     }
   }
   ASSERT_TRUE(ReadClimateFile(ws, dir.File("o.pen")));
@@ -500,7 +500,7 @@ TEST_F(ClimateFile, OldFormatStationLineNeedsSixCommas) {
   EXPECT_TRUE(ws.climate.Data.West);
 }
 
-// Broken files: the system's message, a cleared record and a located detail.
+// Broken files: the system's message, the record as it was and a located detail.
 TEST_F(ClimateFile, ReadFailures) {
   const std::string good = MonthlyFile(3, {});
   std::string bad = good;
@@ -521,20 +521,30 @@ TEST_F(ClimateFile, ReadFailures) {
        "Error reading data from file %s", "line 2: \"3.5\""},
       {"nocountry", "VESKARO 8.0 Climate data\r\n 0   3\r\n", "Error reading data from file %s",
        "line 3"},
+      // Values that no climate window takes: the results would be infinite or meaningless.
+      {"sunshine", MonthlyFile(3, {"  22.1  31.5   78.0  172.8  1e308  19.3     4.12"}),
+       "Error reading data from file %s", "line 7: \"1e308\" is outside the range"},
+      {"humidity", MonthlyFile(3, {"  22.1  31.5  -78.0  172.8    6.2  19.3     4.12"}),
+       "Error reading data from file %s", "line 7: \"-78.0\""},
+      {"mean temperature", MonthlyFile(3, {"", " -99.9  61.0   78.0  172.8    6.2  19.3     4.12"}),
+       "Error reading data from file %s", "line 8: \"61.0\""},
   };
   for (const Case& c : cases) {
     const std::string path = dir.File(std::string(c.name) + ".PEM");
     WriteText(path, c.content);
     FillRecord(ws, 2);
+    ws.session.ReaderSucceeded(DataKind::Climate, "/old/file.PEM");
+    const ClimateState before = ws.climate;
     ui.Clear();
     std::string detail;
     EXPECT_FALSE(ReadClimateFile(ws, path, &detail)) << c.name;
     EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{FormatText(c.message, {path})})
         << c.name;
     EXPECT_NE(detail.find(c.detail), std::string::npos) << c.name << ": " << detail;
-    EXPECT_EQ(ws.climate.Data.Country, "") << c.name;
-    EXPECT_EQ(ws.climate.Data.Decade[1][1].TMin, MissingReal) << c.name;
-    EXPECT_EQ(ws.session.StatusOf(DataKind::Climate), dsNone) << c.name;
+    EXPECT_EQ(ws.climate.Data.Country, before.Data.Country) << c.name;
+    EXPECT_EQ(ws.climate.Data.Decade[1][1].TMin, before.Data.Decade[1][1].TMin) << c.name;
+    EXPECT_EQ(ws.session.StatusOf(DataKind::Climate), dsSaved) << c.name;
+    EXPECT_EQ(ws.session.File(DataKind::Climate), "/old/file.PEM") << c.name;
   }
 }
 
@@ -552,11 +562,11 @@ TEST_F(ClimateFile, MissingFile) {
   EXPECT_EQ(ws.climate.Data.Country, "Testland");  // the reader leaves the record alone
   EXPECT_EQ(ws.session.StatusOf(DataKind::Climate), dsSaved);
   EXPECT_FALSE(detail.empty());
-  EXPECT_FALSE(OpenClimateFile(ws, path));  // opening clears it
-  EXPECT_EQ(ws.climate.Data.Country, "");
-  EXPECT_EQ(ws.session.StatusOf(DataKind::Climate), dsNone);
-  EXPECT_EQ(ws.session.File(DataKind::Climate), "untitled");
-  EXPECT_FALSE(ws.options.estimateall);
+  EXPECT_FALSE(OpenClimateFile(ws, path));  // opening it changes nothing either
+  EXPECT_EQ(ws.climate.Data.Country, "Testland");
+  EXPECT_EQ(ws.session.StatusOf(DataKind::Climate), dsSaved);
+  EXPECT_EQ(ws.session.File(DataKind::Climate), "/old/file.PEM");
+  EXPECT_TRUE(ws.options.estimateall);
 }
 
 TEST_F(ClimateFile, WriteFailureLeavesRecordAndNamesTheFile) {

@@ -439,6 +439,54 @@ TEST_F(SessionFixture, MissingFilesAndFailedReads) {
   EXPECT_EQ(ws.session.SessionSnapshot[0], "untitled");
 }
 
+// A session without a crop, opened and saved unchanged, keeps its planting date; a session that
+// never had one is saved with 1 January, the date a missing key reads as.
+TEST_F(SessionFixture, SessionWithoutCropKeepsItsPlantingDate) {
+  for (const char* date : {"01/01/1994", "15/07/1994"}) {
+    const std::string path = dir.File("scheme.SES");
+    WriteText(path, SessionText(DataFile("st.pem"), "untitled", date));
+    ASSERT_TRUE(OpenSession(ws, host, path));
+    EXPECT_EQ(ws.session.PlantingDate, 0);
+    ASSERT_TRUE(SaveSession(ws, false));
+    EXPECT_NE(ReadText(path).find(std::string("Planting date=") + date + "\r\n"), std::string::npos)
+        << ReadText(path);
+    ASSERT_TRUE(CloseSession(ws, host));
+  }
+  ws.session.StartUp(ws.options);
+  ws.session.SessionPlantingDate = 0;
+  ui.dialogAnswers.push_back(dir.File("new.SES"));
+  ASSERT_TRUE(SaveSession(ws, false));
+  EXPECT_NE(ReadText(dir.File("new.SES")).find("Planting date=01/01/1994\r\n"), std::string::npos);
+}
+
+// An application efficiency the options dialog would not take would make every gross depth
+// infinite: the option gets its default and the user is told which one.
+TEST_F(SessionFixture, EfficienciesOutOfRangeTakeTheirDefaults) {
+  const std::string path = dir.File("eff.SES");
+  WriteText(path, SessionText("untitled", "untitled", "01/01/1994") +
+                      "[Crop scheduling options]\r\nappleff=0\r\ntimdepl=55\r\n"
+                      "[Rice scheduling options]\r\nriceappleff=250\r\n");
+  ws.options.appleff = 40;
+  ASSERT_TRUE(OpenSession(ws, host, path));
+  EXPECT_EQ(ws.options.appleff, 70);
+  EXPECT_EQ(ws.options.riceappleff, 70);
+  EXPECT_EQ(ws.options.timdepl, 55);  // the others as the file gives them
+  EXPECT_EQ(
+      ui.TextsOf("warning"),
+      (std::vector<std::string>{
+          "Option appleff in file " + path + " is out of range: its default value is used",
+          "Option riceappleff in file " + path + " is out of range: its default value is used"}));
+  // 1 and 100 are taken.
+  WriteText(path, SessionText("untitled", "untitled", "01/01/1994") +
+                      "[Crop scheduling options]\r\nappleff=1\r\n"
+                      "[Rice scheduling options]\r\nriceappleff=100\r\n");
+  ui.Clear();
+  ASSERT_TRUE(OpenSession(ws, host, path));
+  EXPECT_EQ(ws.options.appleff, 1);
+  EXPECT_EQ(ws.options.riceappleff, 100);
+  EXPECT_TRUE(ui.TextsOf("warning").empty());
+}
+
 TEST_F(SessionFixture, PlantingDateOfTheSessionFile) {
   struct Case {
     const char* value;  // nullptr: no key

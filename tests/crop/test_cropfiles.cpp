@@ -353,6 +353,17 @@ TEST(CropFile, BadFilesFailWithTheirMessageAndChangeNothing) {
       {"glued.cro", header + "30 40 50 30 \r\n  0.30  1.20abc\r\n", "read", 4, "1.20abc"},
       {"bad_height.cro", header + kDryBody.substr(0, kDryBody.size() - 8) + "  2.0x\r\n", "read", 8,
        "2.0x"},
+      // Values that no crop window takes.
+      {"negative_height.cro", header + kDryBody.substr(0, kDryBody.size() - 8) + " -1.00\r\n",
+       "read", 8, "-1.00"},
+      {"zero_kc.cro", header + "30 40 50 30 \r\n  0.30  0.00  0.35\r\n", "read", 4, "0.00"},
+      {"zero_stage.cro", header + "30 0 50 30 \r\n", "read", 3, "0"},
+      {"rice_nursery_area.cro",
+       "VESKARO 8.0 Crop data\r\nPaddy               Rice\r\n0\r\n30 30 60 30 25 20 5 \r\n"
+       "  1.10  1.20  1.00  1.20  1.05\r\n  0.50  0.50  0.50  0.50  0.50\r\n"
+       " 1.00000000000000E-0001\r\n  0.10  0.60\r\n  0.20  0.20  0.20  0.20\r\n"
+       "  1.00  1.00  1.30  0.50  1.10\r\n101\r\n",
+       "read", 11, "101"},
       {"rice_truncated.cro",
        "VESKARO 8.0 Crop data\r\nPaddy               Rice\r\n0\r\n30 30 60 30 25 20 5 \r\n", "read",
        5, ""},
@@ -390,11 +401,11 @@ TEST(CropFile, BadFilesFailWithTheirMessageAndChangeNothing) {
     ExpectSameCrop(target, RiceCrop());
     EXPECT_FALSE(dry);
 
-    // Open: the failed file leaves no crop behind.
+    // Open: the failed file leaves the crop the user had.
     EXPECT_FALSE(OpenCropFile(ws, path)) << c.name;
-    EXPECT_EQ(ws.session.StatusOf(DataKind::Crop), dsNone);
-    EXPECT_EQ(ws.session.File(DataKind::Crop), "untitled");
-    EXPECT_TRUE(ws.crop.CropName.empty());
+    EXPECT_EQ(ws.session.StatusOf(DataKind::Crop), dsSaved);
+    EXPECT_EQ(ws.session.File(DataKind::Crop), "/x/maize.cro");
+    ExpectSameCrop(ws.crop, DryCrop());
   }
 }
 

@@ -212,6 +212,9 @@ TEST(SoilFile, BadFilesFailWithTheirMessageAndChangeNothing) {
       {"text.soi", head + " 1.4E+0002\r\nfast\r\n120\r\n20\r\n", "read", 4, "fast"},
       {"real_as_int.soi", head + " 1.4E+0002\r\n40\r\n120.5\r\n20\r\n", "read", 5, "120.5"},
       {"half_rice.soi", head + " 1.4E+0002\r\n40\r\n120\r\n20\r\n40\r\n  0.3\r\n", "read", 9, ""},
+      // Values that no soil window takes.
+      {"huge_moisture.soi", head + " 1.0E+0308\r\n40\r\n120\r\n20\r\n", "read", 3, "1.0E+0308"},
+      {"negative_rate.soi", head + " 1.4E+0002\r\n-5\r\n120\r\n20\r\n", "read", 4, "-5"},
       {"water_type.soi", head + " 1.4E+0002\r\n40\r\n120\r\n20\r\n40\r\n  0.3\r\n50  4\r\n100\r\n",
        "read", 9, "4"},
   };
@@ -238,10 +241,10 @@ TEST(SoilFile, BadFilesFailWithTheirMessageAndChangeNothing) {
     ExpectSameSoil(ws.soil, RiceSoil());
     EXPECT_EQ(ws.session.File(DataKind::Soil), "/x/clay.soi") << c.name;
 
-    EXPECT_FALSE(OpenSoilFile(ws, path)) << c.name;
-    EXPECT_EQ(ws.session.StatusOf(DataKind::Soil), dsNone);
-    EXPECT_EQ(ws.session.File(DataKind::Soil), "untitled");
-    EXPECT_EQ(ws.soil.TotalAvailMoisture, MissingReal);
+    EXPECT_FALSE(OpenSoilFile(ws, path)) << c.name;  // the soil the user had stays
+    EXPECT_EQ(ws.session.StatusOf(DataKind::Soil), dsSaved);
+    EXPECT_EQ(ws.session.File(DataKind::Soil), "/x/clay.soi");
+    ExpectSameSoil(ws.soil, RiceSoil());
   }
 }
 

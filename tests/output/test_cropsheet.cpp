@@ -78,16 +78,22 @@ TEST_F(CropSheetTest, NameKeepsEighteenCharacters) {
   EXPECT_EQ(ws.crop.CropName, "Maïs à grain préco");
 }
 
-TEST_F(CropSheetTest, InvalidPlantingDateGivesTheDefaultDate) {
+TEST_F(CropSheetTest, InvalidPlantingDateKeepsTheDateHeld) {
   ws.session.StatusOf(DataKind::Crop) = dsSaved;
-  for (const char* text : {"31/04", "29/02", "  /  "}) {
+  for (const char* text : {"31/04", "29/02", "  /  ", "1/13", "123/4"}) {
     ui.shown.clear();
     Plant("01/03");
     CropPlantingDateEdited(ws, text);
-    EXPECT_EQ(ws.session.PlantingDate, ws.DefaultDate) << text;
+    EXPECT_EQ(CropFieldText(ws, PlantingDate), "01/03") << text;
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Invalid date (date should be of type dd/mm)");
   }
+  // Without any date the default date is taken.
+  ui.shown.clear();
+  ws.session.PlantingDate = 0;
+  CropPlantingDateEdited(ws, "31/04");
+  EXPECT_EQ(ws.session.PlantingDate, ws.DefaultDate);
+  EXPECT_EQ(ui.shown.size(), 1u);
   CropPlantingDateEdited(ws, "5/6");
   EXPECT_EQ(CropFieldText(ws, PlantingDate), "05/06");
   EXPECT_EQ(ws.session.StatusOf(DataKind::Crop), dsSaved);

@@ -115,6 +115,12 @@ TEST(TableToCsv, QuotesOnlyWhatNeedsIt) {
             "a,\"b,c\",\"say \"\"x\"\"\"\n,1.5,\n");
 }
 
+// A name read from a file keeps its field's blanks in the window; its CSV field does not.
+TEST(TableToCsv, CellsLoseTheirBlanks) {
+  EXPECT_EQ(TableToCsv(Table({{"Maize (grain)     ", "  12.5 ", " a, b "}})),
+            "Maize (grain),12.5,\"a, b\"\n");
+}
+
 TEST(SectionLines, UpperCasesTheTitleLine) {
   ReportSection s{DataTitleLines("Monthly rain data", "File: ", "/d/r.CRM"), {"Station: X"}};
   EXPECT_EQ(SectionLines(s), (std::vector<std::string>{"", "MONTHLY RAIN DATA", "(File: /d/r.CRM)",

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/vskdatafile.h"
 #include "rain/vskraincalc.h"
 #include "rain/vskrainrecalc.h"
 #include "support/scriptedui.h"
@@ -359,15 +360,45 @@ TEST_F(RainFile, DecadeDataSavedUnderADailyNameDoesNotReadBack) {
   EXPECT_EQ(diag.token, "11.1");
 }
 
-TEST_F(RainFile, OpenFailureClearsTheRecord) {
+// A rain that no rain window takes (negative, or more than 999.9 mm) in the periods of the
+// file's kind is refused where it stands; the same number in a derived column is read.
+TEST_F(RainFile, RainsNoWindowTakesAreRefused) {
+  const std::string month = "      -99.9    -99.9    -99.9    -99.9    -99.9    -99.9";
+  const std::string head = "VESKARO 8.0 Rain data\r\nRange\r\n  4  3\r\n  0  0  0  0  0  0\r\n";
+  struct Case {
+    const char* value;
+    bool read;
+  } cases[] = {{"1e308", false}, {"-5.0", false}, {"1000.0", false},
+               {"999.9", true},  {"0.0", true},   {"-99.9", true}};
+  for (const Case& c : cases) {
+    std::string text = head;
+    for (int m = 1; m <= 12; ++m)
+      text += month + (m == 3 ? FormatC(" %10s", c.value) : std::string("      10.0")) +
+              "     -99.9\r\n";
+    const std::string path = dir.File("range.crm");
+    WriteText(path, text);
+    test::ScriptedUi u;
+    Workspace w(u, {2026, 12, 10});
+    RainFileDiagnostic diag;
+    EXPECT_EQ(ReadRainFile(w, path, &diag), c.read) << c.value;
+    if (!c.read) {
+      EXPECT_EQ(diag.line, 7) << c.value;
+      EXPECT_EQ(diag.token, c.value);
+      EXPECT_EQ(u.TextsOf("error"), std::vector<std::string>{ReadingError(path)});
+    }
+  }
+}
+
+TEST_F(RainFile, OpenFailureKeepsTheRecord) {
   FillRecord(ws.rain);
+  const RainState before = ws.rain;
   ws.session.ReaderSucceeded(DataKind::Rain, "/earlier/file.crm");
   EXPECT_FALSE(OpenRainFile(ws, DataPath("rain/typo.crm")));
-  EXPECT_EQ(ws.rain.Data.RainStation, "");
-  EXPECT_EQ(ws.rain.Data.MonthRain[1], MissingReal);
-  EXPECT_EQ(ws.rain.Data.DayRain[1][1], 0.0);
-  EXPECT_EQ(ws.session.StatusOf(DataKind::Rain), dsNone);
-  EXPECT_EQ(ws.session.File(DataKind::Rain), "untitled");
+  EXPECT_EQ(ws.rain.Data.RainStation, before.Data.RainStation);
+  EXPECT_EQ(ws.rain.Data.MonthRain[1], before.Data.MonthRain[1]);
+  EXPECT_EQ(ws.rain.Data.DayRain[1][1], before.Data.DayRain[1][1]);
+  EXPECT_EQ(ws.session.StatusOf(DataKind::Rain), dsSaved);
+  EXPECT_EQ(ws.session.File(DataKind::Rain), "/earlier/file.crm");
 }
 
 TEST_F(RainFile, WriteFailureIsReportedAndKeepsNoHalfFile) {
@@ -390,23 +421,33 @@ TEST_F(RainFile, WriteFailureIsReportedAndKeepsNoHalfFile) {
 }
 
 TEST_F(RainFile, OutOfLayoutValuesStillReadBack) {
-  // Numbers wider than their column (a hand-edited file) and a station with a line end.
+  // Numbers wider than their column (a hand-edited file) and a station with a line end. The
+  // derived columns read back whatever their width; a typed day rain beyond what the daily
+  // window takes is refused where it stands.
   ws.session.RainKind = 1;
   ClearRain(ws);
   ws.rain.Data.RainStation = "Two\nlines";
-  ws.rain.Data.DayRain[1][1] = 123456.7;
-  ws.rain.Data.DayRain[1][2] = 9999.9;
+  ws.rain.Data.DecadeEffRain[1][1] = 123456.7;
+  ws.rain.Data.DecadeEffRain[1][2] = 9999.9;
   ws.rain.Data.MonthEffRain[1] = 1234567890.1;
+  ws.rain.Data.DayRain[1][1] = 999.9;
   const std::string path = dir.File("wide.crd");
   ASSERT_TRUE(WriteRainFile(ws, path));
   test::ScriptedUi u;
   Workspace w(u, {2026, 12, 10});
   ASSERT_TRUE(ReadRainFile(w, path));
   EXPECT_EQ(w.rain.Data.RainStation, "Two");
-  EXPECT_DOUBLE_EQ(w.rain.Data.DayRain[1][1], 123456.7);
-  EXPECT_DOUBLE_EQ(w.rain.Data.DayRain[1][2], 9999.9);
+  EXPECT_DOUBLE_EQ(w.rain.Data.DecadeEffRain[1][1], 123456.7);
+  EXPECT_DOUBLE_EQ(w.rain.Data.DecadeEffRain[1][2], 9999.9);
+  EXPECT_DOUBLE_EQ(w.rain.Data.DayRain[1][1], 999.9);
   EXPECT_DOUBLE_EQ(w.rain.Data.DayRain[1][3], 0);
   EXPECT_DOUBLE_EQ(w.rain.Data.MonthEffRain[1], 1234567890.1);
+
+  ws.rain.Data.DayRain[1][2] = 123456.7;
+  ASSERT_TRUE(WriteRainFile(ws, path));
+  RainFileDiagnostic diag;
+  EXPECT_FALSE(ReadRainFile(w, path, &diag));
+  EXPECT_EQ(diag.token, "123456.7");
 }
 
 }  // namespace

@@ -29,20 +29,21 @@ template <class Read, class Write>
 }
 
 // A crop value of 1000 or more fills its whole "%6.2f" field; written straight after the value
-// before it, the two read back as one unreadable number ("25.002505.00").
-TEST(FuzzFindings, WideCropValuesReadBackAfterASave) {
+// before it, the two read back as one unreadable number ("25.002505.00"). No window takes a
+// rooting depth of 2505 m, so the file is refused where it holds it; the writer still keeps such
+// values apart.
+TEST(FuzzFindings, WideCropValuesAreRefusedAndWrittenApart) {
   ScriptedUi ui;
   Workspace ws(ui, {2026, 12, 10});
-  ASSERT_TRUE(ReadCropFile(ws, DataPath("crop/fuzz-wide-values.cro")));
-  EXPECT_EQ(ws.crop.RootDepth[3], 2505.0);
-  TempDir dir;
-  const std::string path = dir.File("wide.CRO");
-  ASSERT_TRUE(WriteCropFile(ws, path));
-  Workspace back(ui, {2026, 12, 10});
-  ASSERT_TRUE(ReadCropFile(back, path)) << test::ReadText(path);
-  EXPECT_EQ(back.crop.RootDepth[2], 25.0);
-  EXPECT_EQ(back.crop.RootDepth[3], 2505.0);
-  EXPECT_EQ(CropFileText(back.crop, true), CropFileText(ws.crop, true));
+  CropSoilDiagnostic diag;
+  EXPECT_FALSE(ReadCropFile(ws, DataPath("crop/fuzz-wide-values.cro"), &diag));
+  EXPECT_EQ(diag.line, 5);
+  EXPECT_EQ(diag.token, "2505.00");
+  EXPECT_EQ(ws.session.StatusOf(DataKind::Crop), dsNone);
+  TCropRecord wide;
+  wide.RootDepth[2] = 25.0;
+  wide.RootDepth[3] = 2505.0;
+  EXPECT_NE(CropFileText(wide, true).find(" 25.00 2505.00"), std::string::npos);
 }
 
 // The same in a climate file: a radiation of 2019 fills its field of six and ran into the
@@ -91,19 +92,26 @@ TEST(FuzzFindings, WideScheduleDepthReadsBackAfterASave) {
   EXPECT_EQ(riceBack.events.DepthAt(2), 123456.0);
 }
 
-// A minimum temperature of -99.93 was written as "-99.9", the missing marker, and read back as
-// a missing value (the same for a radiation or an ETo near -99.9): the given value is written
-// with all its decimals, so that it stays given and a second save writes the same text.
+// A radiation or an ETo near -99.9 was written as "-99.9", the missing marker, and read back as
+// a missing value: the given value is written with all its decimals, so that it stays given and
+// a second save writes the same text. (The fixture's minimum temperature of -99.93 is beyond
+// what the climate windows take: that file is refused where it holds it.)
 TEST(FuzzFindings, ValuesNearTheMissingMarkerStayGivenAfterASave) {
   ScriptedUi ui;
   Workspace ws(ui, {2026, 12, 10}), back(ui, {2026, 12, 10});
   TempDir dir;
+  std::string detail;
+  EXPECT_FALSE(ReadClimateFile(ws, DataPath("climate/fuzz-near-missing.PEM"), &detail));
+  EXPECT_EQ(detail.rfind("line 8: \"-99.93\"", 0), 0u) << detail;
+  ui.Clear();
+  std::string text = test::ReadText(DataPath("climate/fuzz-near-missing.PEM"));
+  text.replace(text.find(" -99.93"), 7, "  -9.93");
+  const std::string fixture = dir.File("fixture.PEM");
+  test::WriteText(fixture, text);
   const std::string path = dir.File("near.PEM");
-  ASSERT_TRUE(ReadSaveReadBack(
-      ws, back, "climate/fuzz-near-missing.PEM", path,
-      [](Workspace& w, const std::string& p) { return ReadClimateFile(w, p); },
-      [](Workspace& w, const std::string& p) { return WriteClimateFile(w, p); }));
-  EXPECT_DOUBLE_EQ(back.climate.Data.Month[2].TMin, -99.93);
+  ASSERT_TRUE(ReadClimateFile(ws, fixture));
+  ASSERT_TRUE(WriteClimateFile(ws, path));
+  ASSERT_TRUE(ReadClimateFile(back, path)) << test::ReadText(path);
   EXPECT_DOUBLE_EQ(back.climate.Data.Month[3].Radiation, -99.88);
   EXPECT_DOUBLE_EQ(back.climate.MonthETo[3], -99.904);
   EXPECT_DOUBLE_EQ(back.climate.Data.Month[4].Radiation, -99.9496);  // not "-99.95" / "-100.0"

@@ -187,7 +187,8 @@ TEST(RoundTrip, ClimateOfEveryKindInEveryUnit) {
         Workspace back(ui, {2026, 12, 10});
         back.options = ws.options;
         back.climate.TempMinMax = !ws.climate.TempMinMax;
-        ASSERT_TRUE(ReadClimateFile(back, path));
+        std::string detail;
+        ASSERT_TRUE(ReadClimateFile(back, path, &detail)) << detail;
         ExpectSameClimate(ws, back, kind);
         EXPECT_TRUE(ui.shown.empty());
         if (testing::Test::HasFailure()) return;

@@ -86,22 +86,19 @@ TEST(RoundTrip, RiceSchedules) {
   }
 }
 
-// A file of more event lines than the list holds gives the first 370; the rest is ignored.
+// A file of more event lines than the list holds is refused: cutting it would lose irrigations.
 TEST(RoundTrip, ScheduleFileLongerThanTheList) {
   ScratchDir dir;
   const std::string path = dir.File("long.SCH");
   std::string text;
   AppendLine(text, kCropScheduleHeader);
   for (int k = 1; k <= kMaxEvents + 30; ++k) AppendLine(text, FormatC("%5d%8.1f", k, k / 10.0));
-  AppendLine(text, "not an event line");
   test::WriteText(path, text);
   ScriptedUi ui;
   Workspace ws(ui, {2026, 12, 10});
-  ASSERT_TRUE(ReadScheduleFile(ws, path));
-  EXPECT_EQ(ws.events.DayAt(kMaxEvents), kMaxEvents);
-  EXPECT_EQ(ws.events.DepthAt(kMaxEvents), kMaxEvents / 10.0);
-  EXPECT_EQ(ws.events.DayAt(kMaxEvents + 1), MissingInt);
-  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_FALSE(ReadScheduleFile(ws, path));
+  EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{"Error reading data from file " + path});
+  EXPECT_EQ(ws.events.DayAt(1), MissingInt);
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST(RoundTrip, CroppingPatterns) {
       PatternEntry& e = ws.pattern.Entry(k);
       e.CropFileName = names[static_cast<size_t>(r.Int(0, 3))];
       e.PlantingDate = RandomDate(r);
-      e.Area = r.Int(1, 100);
+      // Areas the pattern window lets through: never more than the whole scheme on one day.
+      e.Area = r.Int(1, 100 / count);
       // The crop as the pattern window reads it when the name is entered.
       bool dry = true;
       ASSERT_TRUE(

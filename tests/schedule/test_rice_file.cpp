@@ -81,19 +81,24 @@ TEST(RiceScheduleFile, ReadsDryScheduleFilesAndEmptyLists) {
   EXPECT_TRUE(ws.session.ScheduleAdjusted);
 }
 
-TEST(RiceScheduleFile, TakesAtMost370Events) {
+TEST(RiceScheduleFile, RefusesMoreThan370Events) {
   TempDir dir;
   ScriptedUi ui;
   Workspace ws(ui, {2026, 12, 10});
   std::string text = "VESKARO 8.0 Schedule Data\r\n";
-  for (int k = 1; k <= 400; ++k) text += FormatC("%5d%8.1f\r\n", k - 30, 9.0);
-  text += "garbage after the list\r\n";
+  for (int k = 1; k <= kMaxEvents; ++k) text += FormatC("%5d%8.1f\r\n", k - 30, 9.0);
   const std::string path = dir.File("long.sch");
   WriteText(path, text);
   ASSERT_TRUE(ReadRiceScheduleFile(ws, path));
   EXPECT_EQ(ws.events.IrrEventDay[1], -29);
   EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], kMaxEvents - 30);
   EXPECT_TRUE(ui.shown.empty());
+  const std::string longer = dir.File("longer.sch");
+  WriteText(longer, text + FormatC("%5d%8.1f\r\n", kMaxEvents - 29, 9.0));
+  EXPECT_FALSE(ReadRiceScheduleFile(ws, longer));
+  EXPECT_EQ(ui.TextsOf("error"),
+            std::vector<std::string>{"Error reading data from file " + longer});
+  EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], kMaxEvents - 30);
 }
 
 TEST(RiceScheduleFile, BadFilesFailAndChangeNothing) {

@@ -163,15 +163,22 @@ TEST_F(ScheduleFileTest, BadFilesFailWithTheirMessageAndChangeNothing) {
   }
 }
 
-TEST_F(ScheduleFileTest, AtMostTheEventListIsTakenFromALongFile) {
+TEST_F(ScheduleFileTest, AFileLongerThanTheEventListIsRefused) {
   std::string text = "VESKARO 8.0 Crop Schedule Data\r\n";
-  for (int i = 1; i <= kMaxEvents + 5; ++i) text += FormatC("%5d%8.1f\r\n", i, 10.0);
-  text += "not read\r\n";
+  for (int i = 1; i <= kMaxEvents; ++i) text += FormatC("%5d%8.1f\r\n", i, 10.0);
   const std::string path = dir.File("long.sch");
   WriteText(path, text);
-  ASSERT_TRUE(ReadScheduleFile(ws, path));
+  ASSERT_TRUE(ReadScheduleFile(ws, path));  // exactly the list: read whole
   EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], kMaxEvents);
   EXPECT_TRUE(ui.shown.empty());
+  // One irrigation more would be lost: the file is refused and the list stays.
+  const std::string longer = dir.File("longer.sch");
+  WriteText(longer, text + FormatC("%5d%8.1f\r\n", kMaxEvents + 1, 10.0));
+  EXPECT_FALSE(ReadScheduleFile(ws, longer));
+  EXPECT_EQ(ui.TextsOf("error"),
+            std::vector<std::string>{"Error reading data from file " + longer});
+  EXPECT_EQ(ws.events.IrrEventDay[kMaxEvents], kMaxEvents);
+  EXPECT_EQ(ws.session.File(DataKind::Schedule), path);
   // Writing stops at the end of the table as well.
   const std::string copy = dir.File("copy.sch");
   ASSERT_TRUE(WriteScheduleFile(ws, copy));

@@ -74,14 +74,14 @@ TEST(FileKinds, ReadAndWriteThroughTheKind) {
   }
   EXPECT_TRUE(ui.shown.empty());
 
-  // A file that fails: the reader's message, the place it failed, the kind reset.
+  // A file that fails: the reader's message, the place it failed, the kind as it was.
   test::WriteText(dir.File("BAD.SOI"), "VESKARO 8.0 Soil Data\r\nLoam\r\n 1.4E+0002\r\n4x0\r\n");
   std::string detail;
   EXPECT_FALSE(ReadDataFileOfKind(ws, DataKind::Soil, dir.File("BAD.SOI"), &detail));
   EXPECT_EQ(detail.rfind("line 4: \"4x0\"", 0), 0u) << detail;
   EXPECT_EQ(ui.TextsOf("error"),
             std::vector<std::string>{"Error reading data from file " + dir.File("BAD.SOI")});
-  EXPECT_EQ(ws.session.StatusOf(DataKind::Soil), dsNone);
+  EXPECT_EQ(ws.session.StatusOf(DataKind::Soil), dsSaved);
 }
 
 }  // namespace

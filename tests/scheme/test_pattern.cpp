@@ -289,6 +289,15 @@ TEST_F(PatternTest, BadFilesFailWithTheirMessage) {
        "Error reading data from file %s"},
       {"fewer crops than counted", h + "2\r\nX\r\n" + maize + "\r\n01/02/1994\r\n50\r\n",
        "Error reading data from file %s"},
+      // Areas the pattern window would refuse: out of its range, or more than the scheme.
+      {"area 101", h + "1\r\nX\r\n" + maize + "\r\n01/02/1994\r\n101\r\n", "Value out of range"},
+      {"area 0", h + "1\r\nX\r\n" + maize + "\r\n01/02/1994\r\n0\r\n", "Value out of range"},
+      {"area -5", h + "1\r\nX\r\n" + maize + "\r\n01/02/1994\r\n-5\r\n", "Value out of range"},
+      {"area 2147483647", h + "1\r\nX\r\n" + maize + "\r\n01/02/1994\r\n2147483647\r\n",
+       "Value out of range"},
+      {"areas over 100 %",
+       h + "2\r\nX\r\n" + maize + "\r\n01/02\r\n60\r\n" + maize + "\r\n01/03\r\n50\r\n",
+       "Total area on 01/03 is more than 100 percent"},
       {"crop file missing",
        h + "2\r\nX\r\n" + maize + "\r\n01/02\r\n50\r\nwheat\r\n01/06\r\n50\r\n",
        "Error in cropping pattern while reading data from file " + DataPath("scheme/wheat.cro") +
@@ -306,10 +315,11 @@ TEST_F(PatternTest, BadFilesFailWithTheirMessage) {
     if (!c.text.empty()) WriteText(path, c.text);
     EXPECT_FALSE(ReadPatternFile(ws, path));
     EXPECT_EQ(ui.TextsOf("error"), std::vector<std::string>{FormatText(c.message, {path})});
-    EXPECT_EQ(ws.pattern.Name, "");
+    // The pattern the user had stays.
+    EXPECT_EQ(ws.pattern.Name, "before");
     EXPECT_TRUE(ws.pattern.Entry(1).CropFileName.empty());
-    EXPECT_EQ(ws.session.StatusOf(DataKind::Pattern), dsNone);
-    EXPECT_EQ(ws.session.File(DataKind::Pattern), "untitled");
+    EXPECT_EQ(ws.session.StatusOf(DataKind::Pattern), dsSaved);
+    EXPECT_EQ(ws.session.File(DataKind::Pattern), "/old.pat");
   }
 }
 

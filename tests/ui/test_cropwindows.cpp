@@ -93,13 +93,36 @@ class CropWindowTest : public MainWindowFixture {
     Enter(CropField::LengthMid, QString());
     QCOMPARE(Text(CropField::TotalDays), QString());
     QCOMPARE(Text(CropField::Harvest), QString());
-    // An invalid date: the message and the default date; the crop state does not change.
+    // An invalid date: the message, and the date held before shows again; the crop state does
+    // not change.
     ws_->session.StatusOf(DataKind::Crop) = dsSaved;
     Enter(CropField::PlantingDate, QStringLiteral("3104"));
     QCOMPARE(ui_->TextsOf("error"), Strings({"Invalid date (date should be of type dd/mm)"}));
-    QCOMPARE(Text(CropField::PlantingDate),
-             QString::fromStdString(FormatDayMonth(ws_->DefaultDate)));
+    QCOMPARE(Text(CropField::PlantingDate), QStringLiteral("01/03"));
+    QCOMPARE(FormatDayMonth(ws_->session.PlantingDate), std::string("01/03"));
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Crop)), int(dsSaved));
+  }
+
+  // Day and month may be typed with one digit each, in the crop and in the rice window.
+  void datesTypedWithOneDigit() {
+    for (bool dry : {true, false}) {
+      ws_->session.CropIsDry = dry;
+      main_->OpenCropWindow(dry);
+      QVERIFY(CropWindow());
+      const struct {
+        const char* typed;
+        const char* shown;
+      } cases[] = {{"25/3", "25/03"}, {"1/3", "01/03"}, {"1/12", "01/12"}, {"0105", "01/05"}};
+      for (const auto& c : cases) {
+        Enter(CropField::PlantingDate, QString::fromLatin1(c.typed));
+        QCOMPARE(Text(CropField::PlantingDate), QString::fromLatin1(c.shown));
+        QCOMPARE(FormatDayMonth(ws_->session.PlantingDate), std::string(c.shown));
+      }
+      QVERIFY(ui_->TextsOf("error").empty());
+      ui_->answers = {Answer::No};
+      QVERIFY(main_->CloseAllWindows());
+      ui_->answers.clear();
+    }
   }
 
   // Typing marks the crop changed before the field is left; an incomplete crop is not saved,

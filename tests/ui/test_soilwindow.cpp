@@ -63,6 +63,36 @@ class SoilWindowTest : public MainWindowFixture {
     QVERIFY(Soil()->windowTitle().endsWith(QStringLiteral("untitled")));
   }
 
+  // The file keeps the total available moisture with two significant digits: leaving the field
+  // shows at once what a save keeps, and the reopened soil is the soil saved.
+  void totalAvailableMoistureShowsWhatASaveKeeps() {
+    main_->OpenCommandLineFile(Example("LOAM.SOI"));
+    const struct {
+      const char* typed;
+      const char* shown;
+      double held;
+    } cases[] = {{"145", "150.0", 150},
+                 {"99.4", "99.0", 99},
+                 {"299.9", "300.0", 300},
+                 {"30", "30.0", 30},
+                 {"144.9", "140.0", 140}};
+    for (const auto& c : cases) {
+      Enter(SoilField::TotalAvail, QString::fromLatin1(c.typed));
+      QCOMPARE(Soil()->Field(SoilField::TotalAvail)->text(), QString::fromLatin1(c.shown));
+      QCOMPARE(ws_->soil.TotalAvailMoisture, c.held);
+    }
+    Enter(SoilField::TotalAvail, QStringLiteral("145"));
+    const TSoilRecord typed = ws_->soil;
+    const std::string saved = home_->File("typed.SOI");
+    ui_->dialogAnswers = {saved};
+    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->CloseAllWindows();
+    main_->OpenCommandLineFile(saved);
+    QCOMPARE(ws_->soil.TotalAvailMoisture, typed.TotalAvailMoisture);
+    QCOMPARE(Soil()->Field(SoilField::TotalAvail)->text(), QStringLiteral("150.0"));
+    QVERIFY(ui_->TextsOf("message").empty());
+  }
+
   void riceDataAndTheWaterLevelCheck() {
     ws_->session.CropIsDry = false;
     main_->OpenSoilWindow();

@@ -94,7 +94,8 @@ void TCropDataForm::MakeFields(QWidget* body) {
     if (field == CropField::Name) {
       SetEntryRules(e, QStringLiteral(".*"), length);
     } else if (field == CropField::PlantingDate) {
-      e->setInputMask(QStringLiteral("99/99"));
+      // Day and month take one or two digits each.
+      e->setInputMask(QStringLiteral("00/00"));
       e->setFixedWidth(valueWidth);
     } else {
       e->setAlignment(Qt::AlignRight);

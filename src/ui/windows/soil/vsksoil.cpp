@@ -164,7 +164,10 @@ void Tsoilform::FieldExit(SoilField field) {
   QLineEdit* e = edits_[static_cast<size_t>(field)];
   if (filling_ || !e->isModified()) return;
   e->setModified(false);
-  if (SoilFieldEdited(ws_, field, e->text().toStdString())) e->clear();
+  if (SoilFieldEdited(ws_, field, e->text().toStdString()))
+    e->clear();
+  else  // the value as the record holds it, which a save keeps (145 shows 150.0)
+    SetEntryText(e, QStd(SoilFieldText(ws_, field)));
   ShowDerived();
   ShowCaption();
   main_.CommandsChanged();
