@@ -286,7 +286,7 @@ bool AddEntries(std::string_view text, const std::string& file, const char* titl
       return false;
     }
     if (NameTaken(library, entry.name) || !taken.insert(entry.name).second) {
-      skipped.push_back({file, line.number, "the name " + entry.name + " is taken already"});
+      skipped.push_back({file, line.number, "the name " + entry.name + " is taken already", false});
       continue;
     }
     entry.file = file;

@@ -48,8 +48,9 @@ struct LibrarySoil {
 // A library file that was skipped, or an entry skipped because its name was taken.
 struct LibraryProblem {
   std::string file;
-  int line = 0;        // 1-based; 0 for the file as a whole
-  std::string reason;  // short English description
+  int line = 0;           // 1-based; 0 for the file as a whole
+  std::string reason;     // short English description
+  bool wholeFile = true;  // the file was skipped; false: only the entry of `line`
 };
 
 struct Library {
@@ -96,6 +97,11 @@ TSoilRecord SoilRecordOf(const LibrarySoil& entry);
 // The library columns of the values an entry leaves to the user (empty: complete).
 std::vector<std::string> MissingCropFields(const LibraryCrop& entry);
 std::vector<std::string> MissingSoilFields(const LibrarySoil& entry);
+
+// The entries as a library file (header and one line per entry, LF line ends): what
+// `veskaro-cli library --format csv` prints and what a user's library file holds.
+std::string LibraryCropsCsv(const std::vector<const LibraryCrop*>& entries);
+std::string LibrarySoilsCsv(const std::vector<const LibrarySoil*>& entries);
 
 // Writes the crop (.CRO) or soil (.SOI) file of an entry, as the crop and soil windows
 // write theirs; the previous file stays whole when the write fails.
