@@ -173,8 +173,10 @@ class EntryFields {
     if (!error_.empty()) return;
     if (value.empty()) return Fault(column, "the name is empty");
     size_t characters = 0;
-    for (unsigned char c : value)
+    for (unsigned char c : value) {
+      if (c < 0x20 || c == 0x7F) return Fault(column, "the name holds a control character");
       if ((c & 0xC0) != 0x80) ++characters;
+    }
     if (characters > limit)
       Fault(column, "\"" + value + "\" is longer than " + std::to_string(limit) + " characters");
   }

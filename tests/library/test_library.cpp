@@ -244,6 +244,8 @@ TEST(LibraryRead, ABrokenFileIsSkippedWholeAndNamedWithItsLine) {
        "column name: \"Maize\" holds a character other than a-z 0-9 - _ ."},
       {std::string(kHeader) + "a,A name of twenty chars,10,0.5,x\n", 2,
        "column crop: \"A name of twenty chars\" is longer than 18 characters"},
+      {std::string(kHeader) + "a,A\tB,10,0.5,x\n", 2,
+       "column crop: the name holds a control character"},
       {"name,region\na,b\n", 1, "the header has no column crop"},
       {"", 0, "the file is empty"},
       {std::string(kHeader) + std::string(5000, 'x') + "\n", 2,
