@@ -27,11 +27,16 @@ CROP_COLUMNS = [
     "kc_ini", "kc_mid", "kc_end", "height_m", "root_initial_m", "root_max_m",
     "p_ini", "p_dev", "p_mid", "p_late",
     "ky_ini", "ky_dev", "ky_mid", "ky_late", "ky_season",
-    "rice", "kc_dry_ini", "kc_dry_mid", "kc_dry_end", "source",
+    "rice", "kc_dry_ini", "kc_dry_mid", "kc_dry_end",
+    "direct_sowing", "nursery_days", "land_preparation_days", "puddling_days", "kc_nursery",
+    "kc_land_preparation", "kc_dry_nursery", "kc_dry_land_preparation", "puddle_depth_m",
+    "p_nursery", "nursery_area_percent", "source",
 ]
 SOIL_COLUMNS = [
     "name", "soil", "theta_fc", "theta_wp", "total_available_moisture_mm_per_m",
-    "max_infiltration_mm_per_day", "max_root_depth_cm", "initial_depletion_percent", "source",
+    "max_infiltration_mm_per_day", "max_root_depth_cm", "initial_depletion_percent",
+    "max_water_depth_mm", "drainable_porosity_percent", "crack_depletion", "water_at_planting",
+    "water_type", "source",
 ]
 
 
@@ -115,6 +120,7 @@ def crop_entry(row, m, t12, t22, t17):
         "ky_ini": "", "ky_dev": "", "ky_mid": "", "ky_late": "", "ky_season": "",
         "rice": "1" if rice else "0",
         "kc_dry_ini": kc_dry[0], "kc_dry_mid": kc_dry[1], "kc_dry_end": kc_dry[2],
+        "direct_sowing": "1" if rice else "",
         "source": source,
     }
 
@@ -172,7 +178,7 @@ def soils():
 
 def write(path, columns, entries):
     with open(path, "w", newline="", encoding="utf-8") as f:
-        w = csv.DictWriter(f, fieldnames=columns, lineterminator="\n")
+        w = csv.DictWriter(f, fieldnames=columns, lineterminator="\n", restval="")
         w.writeheader()
         w.writerows(entries)
 

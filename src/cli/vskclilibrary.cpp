@@ -91,6 +91,17 @@ void CropJson(JsonWriter& json, const LibraryCrop& c) {
   Reals(json, "ky", {c.ky[0], c.ky[1], c.ky[2], c.ky[3], c.ky[4]});
   json.Key("rice").Bool(c.rice);
   Reals(json, "kc_dry", {c.kcDry[0], c.kcDry[1], c.kcDry[2]});
+  if (c.rice) {
+    json.Key("direct_sowing").Bool(c.directSowing);
+    json.Key("nursery_days").Int(c.nurseryDays);
+    json.Key("land_preparation_days").Int(c.landPrepDays);
+    json.Key("puddling_days").Int(c.puddlingDays);
+    Reals(json, "kc_nursery_land_preparation", {c.kcNursery, c.kcLandPrep});
+    Reals(json, "kc_dry_nursery_land_preparation", {c.kcDryNursery, c.kcDryLandPrep});
+    json.Key("puddle_depth_m").Real(c.puddleDepthM);
+    json.Key("depletion_nursery").Real(c.depletionNursery);
+    json.Key("nursery_area_percent").Int(c.nurseryAreaPercent);
+  }
   Strings(json, "missing", MissingCropFields(c));
   json.Key("source").String(c.source).Key("file").String(c.file);
   json.EndObject();
@@ -104,6 +115,11 @@ void SoilJson(JsonWriter& json, const LibrarySoil& s) {
   json.Key("max_infiltration_mm_per_day").Int(s.maxInfiltration);
   json.Key("max_root_depth_cm").Int(s.maxRootDepth);
   json.Key("initial_depletion_percent").Int(s.initialDepletion);
+  json.Key("max_water_depth_mm").Int(s.maxWaterDepth);
+  json.Key("drainable_porosity_percent").Int(s.drainablePorosity);
+  json.Key("crack_depletion").Real(s.crackDepletion);
+  json.Key("water_at_planting").Int(s.waterAtPlanting);
+  json.Key("water_type").Count(s.waterType);
   Strings(json, "missing", MissingSoilFields(s));
   json.Key("source").String(s.source).Key("file").String(s.file);
   json.EndObject();

@@ -231,6 +231,19 @@ LibraryCrop CropOf(EntryFields& f) {
   f.Real("kc_dry_ini", 0.01, 2.0, c.kcDry[0]);
   f.Real("kc_dry_mid", 0.01, 2.0, c.kcDry[1]);
   f.Real("kc_dry_end", 0.01, 2.0, c.kcDry[2]);
+  int direct = MissingInt;
+  f.Int("direct_sowing", 0, 1, direct);
+  c.directSowing = direct == 1;
+  f.Int("nursery_days", 1, 360, c.nurseryDays);
+  f.Int("land_preparation_days", 1, 360, c.landPrepDays);
+  f.Int("puddling_days", 0, 360, c.puddlingDays);
+  f.Real("kc_nursery", 0.01, 2.0, c.kcNursery);
+  f.Real("kc_land_preparation", 0.01, 2.0, c.kcLandPrep);
+  f.Real("kc_dry_nursery", 0.01, 2.0, c.kcDryNursery);
+  f.Real("kc_dry_land_preparation", 0.01, 2.0, c.kcDryLandPrep);
+  f.Real("puddle_depth_m", 0.01, 10.0, c.puddleDepthM);
+  f.Real("p_nursery", 0.01, 0.99, c.depletionNursery);
+  f.Int("nursery_area_percent", 1, 100, c.nurseryAreaPercent);
   c.source = f.Text("source");
   return c;
 }
@@ -245,6 +258,13 @@ LibrarySoil SoilOf(EntryFields& f) {
   f.Int("max_infiltration_mm_per_day", 1, 300, s.maxInfiltration);
   f.Int("max_root_depth_cm", 20, 9000, s.maxRootDepth);
   f.Int("initial_depletion_percent", 0, 100, s.initialDepletion);
+  f.Int("max_water_depth_mm", 0, 999, s.maxWaterDepth);
+  f.Int("drainable_porosity_percent", 1, 100, s.drainablePorosity);
+  f.Real("crack_depletion", 0.01, 0.99, s.crackDepletion);
+  f.Int("water_at_planting", 0, 999, s.waterAtPlanting);
+  int type = MissingInt;
+  f.Int("water_type", 1, 3, type);
+  s.waterType = type == MissingInt ? 1 : type;
   s.source = f.Text("source");
   return s;
 }

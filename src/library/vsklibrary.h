@@ -27,6 +27,13 @@ struct LibraryCrop {
   double ky[5] = {MissingReal, MissingReal, MissingReal, MissingReal, MissingReal};
   bool rice = false;
   double kcDry[3] = {MissingReal, MissingReal, MissingReal};  // rice: ini, mid, end
+  // Rice only: the nursery and land-preparation values of a crop file.
+  bool directSowing = false;
+  int nurseryDays = MissingInt, landPrepDays = MissingInt, puddlingDays = MissingInt;
+  double kcNursery = MissingReal, kcLandPrep = MissingReal;
+  double kcDryNursery = MissingReal, kcDryLandPrep = MissingReal;
+  double puddleDepthM = MissingReal, depletionNursery = MissingReal;
+  int nurseryAreaPercent = MissingInt;
   std::string source;
   std::string file;  // the library file the entry came from
 };
@@ -41,6 +48,12 @@ struct LibrarySoil {
   int maxInfiltration = MissingInt;         // mm/day
   int maxRootDepth = MissingInt;            // cm
   int initialDepletion = MissingInt;        // % of the total available moisture
+  // Rice values of a soil file.
+  int maxWaterDepth = MissingInt;       // mm
+  int drainablePorosity = MissingInt;   // %
+  double crackDepletion = MissingReal;  // fraction
+  int waterAtPlanting = MissingInt;     // in the unit of waterType
+  int waterType = 1;                    // 1 mm WD, 2 % desat., 3 % depl.
   std::string source;
   std::string file;
 };
@@ -93,6 +106,21 @@ const LibrarySoil* FindSoil(const Library& library, std::string_view name);
 // The crop record of an entry (a rice entry is directly sown rice); `dryCrop` its kind.
 TCropRecord CropRecordOf(const LibraryCrop& entry, bool& dryCrop);
 TSoilRecord SoilRecordOf(const LibrarySoil& entry);
+
+// An entry holding every value of a crop (of the given kind) or soil record, for the user's
+// library: named `name`, with the source "user".
+LibraryCrop LibraryCropOf(const TCropRecord& crop, bool dryCrop, const std::string& name);
+LibrarySoil LibrarySoilOf(const TSoilRecord& soil, const std::string& name);
+
+// A name for a new entry made from a crop or soil name ("Maize (grain)" gives "maize-grain"),
+// with "-2", "-3", ... added while the library has it already.
+std::string NewLibraryName(const Library& library, const std::string& title);
+
+// Adds the entry to the library file of `folder` (made when missing), writing the file anew
+// beside the entries it holds. False, with the reason in `error`, when the file there cannot
+// be read or written or holds the name already; the file then stays as it was.
+bool AddToLibraryFolder(const std::string& folder, const LibraryCrop& entry, std::string& error);
+bool AddToLibraryFolder(const std::string& folder, const LibrarySoil& entry, std::string& error);
 
 // The library columns of the values an entry leaves to the user (empty: complete).
 std::vector<std::string> MissingCropFields(const LibraryCrop& entry);

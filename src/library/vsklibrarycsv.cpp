@@ -45,7 +45,9 @@ std::string LibraryCropsCsv(const std::vector<const LibraryCrop*>& entries) {
       "name,crop,region,planting,planting_month,initial_days,development_days,mid_days,"
       "late_days,kc_ini,kc_mid,kc_end,height_m,root_initial_m,root_max_m,p_ini,p_dev,p_mid,"
       "p_late,ky_ini,ky_dev,ky_mid,ky_late,ky_season,rice,kc_dry_ini,kc_dry_mid,kc_dry_end,"
-      "source\n";
+      "direct_sowing,nursery_days,land_preparation_days,puddling_days,kc_nursery,"
+      "kc_land_preparation,kc_dry_nursery,kc_dry_land_preparation,puddle_depth_m,p_nursery,"
+      "nursery_area_percent,source\n";
   for (const LibraryCrop* c : entries) {
     AppendRow(out, {Field(c->name),
                     Field(c->crop),
@@ -75,6 +77,17 @@ std::string LibraryCropsCsv(const std::vector<const LibraryCrop*>& entries) {
                     Real(c->kcDry[0]),
                     Real(c->kcDry[1]),
                     Real(c->kcDry[2]),
+                    c->rice ? (c->directSowing ? "1" : "0") : "",
+                    Int(c->nurseryDays),
+                    Int(c->landPrepDays),
+                    Int(c->puddlingDays),
+                    Real(c->kcNursery),
+                    Real(c->kcLandPrep),
+                    Real(c->kcDryNursery),
+                    Real(c->kcDryLandPrep),
+                    Real(c->puddleDepthM),
+                    Real(c->depletionNursery),
+                    Int(c->nurseryAreaPercent),
                     Field(c->source)});
   }
   return out;
@@ -83,11 +96,15 @@ std::string LibraryCropsCsv(const std::vector<const LibraryCrop*>& entries) {
 std::string LibrarySoilsCsv(const std::vector<const LibrarySoil*>& entries) {
   std::string out =
       "name,soil,theta_fc,theta_wp,total_available_moisture_mm_per_m,"
-      "max_infiltration_mm_per_day,max_root_depth_cm,initial_depletion_percent,source\n";
+      "max_infiltration_mm_per_day,max_root_depth_cm,initial_depletion_percent,"
+      "max_water_depth_mm,drainable_porosity_percent,crack_depletion,water_at_planting,"
+      "water_type,source\n";
   for (const LibrarySoil* s : entries) {
     AppendRow(out, {Field(s->name), Field(s->soil), Real(s->thetaFc, 3), Real(s->thetaWp, 3),
                     Real(s->totalAvailMoisture, 1), Int(s->maxInfiltration), Int(s->maxRootDepth),
-                    Int(s->initialDepletion), Field(s->source)});
+                    Int(s->initialDepletion), Int(s->maxWaterDepth), Int(s->drainablePorosity),
+                    Real(s->crackDepletion), Int(s->waterAtPlanting), std::to_string(s->waterType),
+                    Field(s->source)});
   }
   return out;
 }

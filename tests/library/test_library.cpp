@@ -304,5 +304,71 @@ TEST(LibraryRead, AFileThatCannotBeReadIsNamed) {
   EXPECT_EQ(lib.problems[0].reason, "the file cannot be read");
 }
 
+// A user's own crop or soil kept in the library gives back every value it had: the example
+// crops and soils, dry and rice, through the library file of the user's folder.
+TEST(LibraryUser, CropsAndSoilsAddedToAFolderComeBackWhole) {
+  TempDir folder;
+  SilentUi ui;
+  Workspace ws(ui);
+  for (const char* file : {"MAIZE.CRO", "RICE.CRO", "RICEDS.CRO"}) {
+    SCOPED_TRACE(file);
+    TCropRecord crop;
+    bool dry = true;
+    ASSERT_TRUE(ReadCropFile(ws, std::string(VESKARO_EXAMPLES) + "/" + file, crop, true, dry));
+    const Library before = ReadLibrary({folder.path()});
+    const std::string name = NewLibraryName(before, crop.CropName);
+    std::string error;
+    ASSERT_TRUE(AddToLibraryFolder(folder.path(), LibraryCropOf(crop, dry, name), error)) << error;
+    const Library after = ReadLibrary({folder.path()});
+    EXPECT_TRUE(after.problems.empty());
+    const LibraryCrop* entry = FindCrop(after, name);
+    ASSERT_NE(entry, nullptr);
+    bool readDry = true;
+    TCropRecord back = CropRecordOf(*entry, readDry);
+    back.CropName.resize(18, ' ');
+    EXPECT_EQ(readDry, dry);
+    EXPECT_TRUE(SameCrop(back, crop));
+    EXPECT_EQ(MissingCropFields(*entry), std::vector<std::string>{});
+  }
+  for (const char* file : {"LOAM.SOI", "CLAY.SOI"}) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(ReadSoilFile(ws, std::string(VESKARO_EXAMPLES) + "/" + file));
+    const TSoilRecord soil = ws.soil;
+    std::string error;
+    const std::string name = NewLibraryName(ReadLibrary({folder.path()}), soil.SoilName);
+    ASSERT_TRUE(AddToLibraryFolder(folder.path(), LibrarySoilOf(soil, name), error)) << error;
+    const TSoilRecord back = SoilRecordOf(*FindSoil(ReadLibrary({folder.path()}), name));
+    EXPECT_EQ(SoilFileText(back), SoilFileText(soil));
+  }
+  const Library all = ReadLibrary({folder.path()});
+  std::vector<std::string> names;
+  for (const LibraryCrop& c : all.crops) names.push_back(c.name);
+  for (const LibrarySoil& s : all.soils) names.push_back(s.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"maize-grain", "rice-transplanted", "rice-direct-sown",
+                                             "loam", "clay-paddy"}));
+  EXPECT_EQ(NewLibraryName(all, "Maize (grain)"), "maize-grain-2");
+  EXPECT_EQ(NewLibraryName(all, "  "), "entry");
+}
+
+TEST(LibraryUser, AddingNeverHarmsTheFileThere) {
+  TempDir folder;
+  LibraryCrop entry;
+  entry.name = "mine";
+  entry.crop = "Mine";
+  std::string error;
+  ASSERT_TRUE(AddToLibraryFolder(folder.path(), entry, error));
+  const std::string good = ReadText(folder.File("crops.csv"));
+  EXPECT_FALSE(AddToLibraryFolder(folder.path(), entry, error));
+  EXPECT_EQ(error, folder.File("crops.csv") + ": the name mine is taken already");
+  EXPECT_EQ(ReadText(folder.File("crops.csv")), good);
+
+  const std::string broken = "name,crop,kc_ini\nmine,Mine,9\n";
+  WriteText(folder.File("crops.csv"), broken);
+  entry.name = "other";
+  EXPECT_FALSE(AddToLibraryFolder(folder.path(), entry, error));
+  EXPECT_EQ(error, folder.File("crops.csv") + ": line 2: column kc_ini: 9 is outside 0.01..2");
+  EXPECT_EQ(ReadText(folder.File("crops.csv")), broken);
+}
+
 }  // namespace
 }  // namespace vsk::test
