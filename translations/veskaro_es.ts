@@ -4658,5 +4658,55 @@ Ejemplos:
   veskaro-cli library crops maize --format json
 </translation>
     </message>
+    <message>
+        <source>Added to your library as %s</source>
+        <comment>LibraryAdded</comment>
+        <translation>Añadido a su biblioteca como %s</translation>
+    </message>
+    <message>
+        <source>Cannot add to your library: %s</source>
+        <comment>LibraryAddError</comment>
+        <translation>No se puede añadir a su biblioteca: %s</translation>
+    </message>
+    <message>
+        <source>From library...</source>
+        <comment>GuiFromLibrary</comment>
+        <translation>Desde la biblioteca...</translation>
+    </message>
+    <message>
+        <source>Soil from library...</source>
+        <comment>GuiSoilFromLibrary</comment>
+        <translation>Suelo desde la biblioteca...</translation>
+    </message>
+    <message>
+        <source>Crop library</source>
+        <comment>GuiCropLibrary</comment>
+        <translation>Biblioteca de cultivos</translation>
+    </message>
+    <message>
+        <source>Soil library</source>
+        <comment>GuiSoilLibrary</comment>
+        <translation>Biblioteca de suelos</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <comment>GuiLibrarySearch</comment>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>GuiLibrarySource</comment>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>To be filled in</source>
+        <comment>GuiLibraryToFill</comment>
+        <translation>Por completar</translation>
+    </message>
+    <message>
+        <source>Add to my library</source>
+        <comment>GuiAddToLibrary</comment>
+        <translation>Añadir a mi biblioteca</translation>
+    </message>
 </context>
 </TS>

@@ -4658,5 +4658,55 @@ Exemples :
   veskaro-cli library crops maize --format json
 </translation>
     </message>
+    <message>
+        <source>Added to your library as %s</source>
+        <comment>LibraryAdded</comment>
+        <translation>Ajouté à votre bibliothèque sous le nom %s</translation>
+    </message>
+    <message>
+        <source>Cannot add to your library: %s</source>
+        <comment>LibraryAddError</comment>
+        <translation>Impossible d&apos;ajouter à votre bibliothèque : %s</translation>
+    </message>
+    <message>
+        <source>From library...</source>
+        <comment>GuiFromLibrary</comment>
+        <translation>Depuis la bibliothèque...</translation>
+    </message>
+    <message>
+        <source>Soil from library...</source>
+        <comment>GuiSoilFromLibrary</comment>
+        <translation>Sol depuis la bibliothèque...</translation>
+    </message>
+    <message>
+        <source>Crop library</source>
+        <comment>GuiCropLibrary</comment>
+        <translation>Bibliothèque de cultures</translation>
+    </message>
+    <message>
+        <source>Soil library</source>
+        <comment>GuiSoilLibrary</comment>
+        <translation>Bibliothèque de sols</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <comment>GuiLibrarySearch</comment>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>GuiLibrarySource</comment>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>To be filled in</source>
+        <comment>GuiLibraryToFill</comment>
+        <translation>À compléter</translation>
+    </message>
+    <message>
+        <source>Add to my library</source>
+        <comment>GuiAddToLibrary</comment>
+        <translation>Ajouter à ma bibliothèque</translation>
+    </message>
 </context>
 </TS>
