@@ -1,5 +1,5 @@
 # Fails when a source below the GUI layer includes a Qt header.
-foreach(dir core climate rain crop cwr schedule scheme output cli)
+foreach(dir core climate rain crop library cwr schedule scheme output cli)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(f ${files})
     file(STRINGS ${f} hits REGEX "#include[ \t]*<Q")

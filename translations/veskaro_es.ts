@@ -2184,85 +2184,6 @@
         <translation>veskaro-cli 8.0</translation>
     </message>
     <message>
-        <source>veskaro-cli: irrigation planning from the command line, on the data files of the desktop program.
-
-Commands:
-  veskaro-cli eto      CLIMATE_FILE [common options]
-  veskaro-cli rain     RAIN_FILE [common options]
-  veskaro-cli cwr      (--session SES | --climate F --rain F --crop F --planting DD/MM [--soil F]) [common options]
-  veskaro-cli schedule (--session SES | --climate F --rain F --crop F --soil F --planting DD/MM)
-                       [--events SCH] [--table irrigation|daily] [common options]
-  veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [common options]
-  veskaro-cli --help | --version
-
-Common options:
-  --format text|csv|json  text (default): the report of the window; csv: its table; json: the values
-  --settings FILE         the settings file to use (built-in defaults without it)
-  --session SES           the data files, planting date and options of a session file
-
-Data options (instead of --session):
-  --climate F             a climate/ETo file: .PEM .PEC .PED (Penman-Monteith), .PMM .PMC .PMD (measured), old .PEN
-  --rain F                a rain file: .CRM .CRC .CRD, old .CLI
-  --crop F                a crop file (.CRO), dry crop or rice
-  --soil F                a soil file (.SOI): needed by schedule, and by cwr and scheme for rice
-  --pattern PAT           a cropping pattern file (.PAT)
-  --planting DD/MM        the planting date, as typed in the crop window
-
-Schedule options:
-  --events SCH            a schedule file whose irrigations the schedule replays
-  --table irrigation|daily  text and csv: the irrigation days (default) or every day
-
-Exit codes: 0 done, 1 the data could not be used, 2 wrong command line.
-Messages go to standard error as &quot;error: &quot;, &quot;warning: &quot; and &quot;info: &quot; lines. No file is ever written.
-
-Examples:
-  veskaro-cli eto examples/NAIROBI.PEM
-  veskaro-cli rain examples/NAIROBI.CRC --format csv
-  veskaro-cli cwr --climate examples/NAIROBI.PEM --rain examples/NAIROBI.CRM --crop examples/MAIZE.CRO --planting 15/03
-  veskaro-cli schedule --session examples/MAIZE.SES --table daily
-  veskaro-cli scheme --session examples/SCHEME.SES --format json
-</source>
-        <comment>CliHelp</comment>
-        <translation>veskaro-cli: planificación del riego desde la línea de comandos, con los archivos de datos del programa de escritorio.
-
-Comandos:
-  veskaro-cli eto      ARCHIVO_CLIMA [opciones comunes]
-  veskaro-cli rain     ARCHIVO_LLUVIA [opciones comunes]
-  veskaro-cli cwr      (--session SES | --climate F --rain F --crop F --planting DD/MM [--soil F]) [opciones comunes]
-  veskaro-cli schedule (--session SES | --climate F --rain F --crop F --soil F --planting DD/MM)
-                       [--events SCH] [--table irrigation|daily] [opciones comunes]
-  veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [opciones comunes]
-  veskaro-cli --help | --version
-
-Opciones comunes:
-  --format text|csv|json  text (predeterminado): el informe de la ventana; csv: su tabla; json: los valores
-  --settings ARCHIVO      el archivo de configuración que se usará (sin él, los valores predeterminados internos)
-  --session SES           los archivos de datos, la fecha de siembra y las opciones de un archivo de sesión
-
-Opciones de datos (en lugar de --session):
-  --climate F             un archivo de clima/ETo: .PEM .PEC .PED (Penman-Monteith), .PMM .PMC .PMD (medida), antiguo .PEN
-  --rain F                un archivo de lluvia: .CRM .CRC .CRD, antiguo .CLI
-  --crop F                un archivo de cultivo (.CRO), cultivo (no arroz) o arroz
-  --soil F                un archivo de suelo (.SOI): necesario para schedule, y para cwr y scheme en el caso del arroz
-  --pattern PAT           un archivo de patrón de cultivos (.PAT)
-  --planting DD/MM        la fecha de siembra, tal como se escribe en la ventana de cultivo
-
-Opciones del comando schedule:
-  --events SCH            un archivo de calendario cuyos riegos reproduce el calendario
-  --table irrigation|daily  text y csv: los días de riego (predeterminado) o todos los días
-
-Códigos de salida: 0 terminado, 1 no se pudieron usar los datos, 2 línea de comandos incorrecta.
-Los mensajes se escriben en la salida de error estándar como líneas &quot;error: &quot;, &quot;warning: &quot; e &quot;info: &quot;. Nunca se escribe ningún archivo.
-
-Ejemplos:
-  veskaro-cli eto examples/NAIROBI.PEM
-  veskaro-cli rain examples/NAIROBI.CRC --format csv
-  veskaro-cli cwr --climate examples/NAIROBI.PEM --rain examples/NAIROBI.CRM --crop examples/MAIZE.CRO --planting 15/03
-  veskaro-cli schedule --session examples/MAIZE.SES --table daily
-  veskaro-cli scheme --session examples/SCHEME.SES --format json
-</translation>
-    </message>
-    <message>
         <source>VESKARO 8.0</source>
         <comment>GuiAppTitle</comment>
         <translation>VESKARO 8.0</translation>
@@ -4694,6 +4615,173 @@ veskaro-cli realiza los mismos cálculos desde scripts (veskaro-cli --help).
         <source>Option %s in file %s is out of range: its default value is used</source>
         <comment>SesOptionDefault</comment>
         <translation>La opción %s del archivo %s está fuera de rango: se usa su valor por defecto</translation>
+    </message>
+    <message>
+        <source>Library file %s is skipped: %s</source>
+        <comment>LibraryFileSkipped</comment>
+        <translation>Se omite el archivo de biblioteca %s: %s</translation>
+    </message>
+    <message>
+        <source>Library file %s, line %s: %s; the entry is skipped</source>
+        <comment>LibraryEntrySkipped</comment>
+        <translation>Archivo de biblioteca %s, línea %s: %s; se omite la entrada</translation>
+    </message>
+    <message>
+        <source>The library holds no entry %s</source>
+        <comment>LibraryNoEntry</comment>
+        <translation>La biblioteca no contiene ninguna entrada %s</translation>
+    </message>
+    <message>
+        <source>The library entry %s leaves these values to be filled in: %s</source>
+        <comment>LibraryEntryIncomplete</comment>
+        <translation>La entrada de biblioteca %s deja por completar estos valores: %s</translation>
+    </message>
+    <message>
+        <source>the command library needs crops, soils or write</source>
+        <comment>CliLibraryNeedsWhat</comment>
+        <translation>el comando library necesita crops, soils o write</translation>
+    </message>
+    <message>
+        <source>library write needs an entry name and a file</source>
+        <comment>CliLibraryWriteNeeds</comment>
+        <translation>library write necesita un nombre de entrada y un archivo</translation>
+    </message>
+    <message>
+        <source>veskaro-cli: irrigation planning from the command line, on the data files of the desktop program.
+
+Commands:
+  veskaro-cli eto      CLIMATE_FILE [common options]
+  veskaro-cli rain     RAIN_FILE [common options]
+  veskaro-cli cwr      (--session SES | --climate F --rain F --crop F --planting DD/MM [--soil F]) [common options]
+  veskaro-cli schedule (--session SES | --climate F --rain F --crop F --soil F --planting DD/MM)
+                       [--events SCH] [--table irrigation|daily] [common options]
+  veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [common options]
+  veskaro-cli library  crops|soils [WORDS] [--format text|csv|json]
+  veskaro-cli library  write ENTRY FILE
+  veskaro-cli --help | --version
+
+Common options:
+  --format text|csv|json  text (default): the report of the window; csv: its table; json: the values
+  --settings FILE         the settings file to use (built-in defaults without it)
+  --session SES           the data files, planting date and options of a session file
+
+Data options (instead of --session):
+  --climate F             a climate/ETo file: .PEM .PEC .PED (Penman-Monteith), .PMM .PMC .PMD (measured), old .PEN
+  --rain F                a rain file: .CRM .CRC .CRD, old .CLI
+  --crop F                a crop file (.CRO), dry crop or rice; library:NAME a library entry
+  --soil F                a soil file (.SOI): needed by schedule, and by cwr and scheme for rice;
+                          library:NAME a library entry
+  --pattern PAT           a cropping pattern file (.PAT)
+  --planting DD/MM        the planting date, as typed in the crop window
+
+Schedule options:
+  --events SCH            a schedule file whose irrigations the schedule replays
+  --table irrigation|daily  text and csv: the irrigation days (default) or every day
+
+Exit codes: 0 done, 1 the data could not be used, 2 wrong command line.
+Messages go to standard error as &quot;error: &quot;, &quot;warning: &quot; and &quot;info: &quot; lines. No file is written except by library write.
+
+Examples:
+  veskaro-cli eto examples/NAIROBI.PEM
+  veskaro-cli rain examples/NAIROBI.CRC --format csv
+  veskaro-cli cwr --climate examples/NAIROBI.PEM --rain examples/NAIROBI.CRM --crop examples/MAIZE.CRO --planting 15/03
+  veskaro-cli schedule --session examples/MAIZE.SES --table daily
+  veskaro-cli scheme --session examples/SCHEME.SES --format json
+  veskaro-cli library crops maize --format json
+</source>
+        <comment>CliHelp</comment>
+        <translation>veskaro-cli: planificación del riego desde la línea de comandos, con los archivos de datos del programa de escritorio.
+
+Comandos:
+  veskaro-cli eto      ARCHIVO_CLIMA [opciones comunes]
+  veskaro-cli rain     ARCHIVO_LLUVIA [opciones comunes]
+  veskaro-cli cwr      (--session SES | --climate F --rain F --crop F --planting DD/MM [--soil F]) [opciones comunes]
+  veskaro-cli schedule (--session SES | --climate F --rain F --crop F --soil F --planting DD/MM)
+                       [--events SCH] [--table irrigation|daily] [opciones comunes]
+  veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [opciones comunes]
+  veskaro-cli library  crops|soils [PALABRAS] [--format text|csv|json]
+  veskaro-cli library  write ENTRADA ARCHIVO
+  veskaro-cli --help | --version
+
+Opciones comunes:
+  --format text|csv|json  text (predeterminado): el informe de la ventana; csv: su tabla; json: los valores
+  --settings ARCHIVO      el archivo de configuración que se usará (sin él, los valores predeterminados internos)
+  --session SES           los archivos de datos, la fecha de siembra y las opciones de un archivo de sesión
+
+Opciones de datos (en lugar de --session):
+  --climate F             un archivo de clima/ETo: .PEM .PEC .PED (Penman-Monteith), .PMM .PMC .PMD (medida), antiguo .PEN
+  --rain F                un archivo de lluvia: .CRM .CRC .CRD, antiguo .CLI
+  --crop F                un archivo de cultivo (.CRO), cultivo (no arroz) o arroz; library:NOMBRE una entrada de la biblioteca
+  --soil F                un archivo de suelo (.SOI): necesario para schedule, y para cwr y scheme en el caso del arroz;
+                          library:NOMBRE una entrada de la biblioteca
+  --pattern PAT           un archivo de patrón de cultivos (.PAT)
+  --planting DD/MM        la fecha de siembra, tal como se escribe en la ventana de cultivo
+
+Opciones del comando schedule:
+  --events SCH            un archivo de calendario cuyos riegos reproduce el calendario
+  --table irrigation|daily  text y csv: los días de riego (predeterminado) o todos los días
+
+Códigos de salida: 0 terminado, 1 no se pudieron usar los datos, 2 línea de comandos incorrecta.
+Los mensajes se escriben en la salida de error estándar como líneas &quot;error: &quot;, &quot;warning: &quot; e &quot;info: &quot;. No se escribe ningún archivo, salvo con library write.
+
+Ejemplos:
+  veskaro-cli eto examples/NAIROBI.PEM
+  veskaro-cli rain examples/NAIROBI.CRC --format csv
+  veskaro-cli cwr --climate examples/NAIROBI.PEM --rain examples/NAIROBI.CRM --crop examples/MAIZE.CRO --planting 15/03
+  veskaro-cli schedule --session examples/MAIZE.SES --table daily
+  veskaro-cli scheme --session examples/SCHEME.SES --format json
+  veskaro-cli library crops maize --format json
+</translation>
+    </message>
+    <message>
+        <source>Added to your library as %s</source>
+        <comment>LibraryAdded</comment>
+        <translation>Añadido a su biblioteca como %s</translation>
+    </message>
+    <message>
+        <source>Cannot add to your library: %s</source>
+        <comment>LibraryAddError</comment>
+        <translation>No se puede añadir a su biblioteca: %s</translation>
+    </message>
+    <message>
+        <source>From library...</source>
+        <comment>GuiFromLibrary</comment>
+        <translation>Desde la biblioteca...</translation>
+    </message>
+    <message>
+        <source>Soil from library...</source>
+        <comment>GuiSoilFromLibrary</comment>
+        <translation>Suelo desde la biblioteca...</translation>
+    </message>
+    <message>
+        <source>Crop library</source>
+        <comment>GuiCropLibrary</comment>
+        <translation>Biblioteca de cultivos</translation>
+    </message>
+    <message>
+        <source>Soil library</source>
+        <comment>GuiSoilLibrary</comment>
+        <translation>Biblioteca de suelos</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <comment>GuiLibrarySearch</comment>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>GuiLibrarySource</comment>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>To be filled in</source>
+        <comment>GuiLibraryToFill</comment>
+        <translation>Por completar</translation>
+    </message>
+    <message>
+        <source>Add to my library</source>
+        <comment>GuiAddToLibrary</comment>
+        <translation>Añadir a mi biblioteca</translation>
     </message>
 </context>
 </TS>

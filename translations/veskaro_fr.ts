@@ -2184,85 +2184,6 @@
         <translation>veskaro-cli 8.0</translation>
     </message>
     <message>
-        <source>veskaro-cli: irrigation planning from the command line, on the data files of the desktop program.
-
-Commands:
-  veskaro-cli eto      CLIMATE_FILE [common options]
-  veskaro-cli rain     RAIN_FILE [common options]
-  veskaro-cli cwr      (--session SES | --climate F --rain F --crop F --planting DD/MM [--soil F]) [common options]
-  veskaro-cli schedule (--session SES | --climate F --rain F --crop F --soil F --planting DD/MM)
-                       [--events SCH] [--table irrigation|daily] [common options]
-  veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [common options]
-  veskaro-cli --help | --version
-
-Common options:
-  --format text|csv|json  text (default): the report of the window; csv: its table; json: the values
-  --settings FILE         the settings file to use (built-in defaults without it)
-  --session SES           the data files, planting date and options of a session file
-
-Data options (instead of --session):
-  --climate F             a climate/ETo file: .PEM .PEC .PED (Penman-Monteith), .PMM .PMC .PMD (measured), old .PEN
-  --rain F                a rain file: .CRM .CRC .CRD, old .CLI
-  --crop F                a crop file (.CRO), dry crop or rice
-  --soil F                a soil file (.SOI): needed by schedule, and by cwr and scheme for rice
-  --pattern PAT           a cropping pattern file (.PAT)
-  --planting DD/MM        the planting date, as typed in the crop window
-
-Schedule options:
-  --events SCH            a schedule file whose irrigations the schedule replays
-  --table irrigation|daily  text and csv: the irrigation days (default) or every day
-
-Exit codes: 0 done, 1 the data could not be used, 2 wrong command line.
-Messages go to standard error as &quot;error: &quot;, &quot;warning: &quot; and &quot;info: &quot; lines. No file is ever written.
-
-Examples:
-  veskaro-cli eto examples/NAIROBI.PEM
-  veskaro-cli rain examples/NAIROBI.CRC --format csv
-  veskaro-cli cwr --climate examples/NAIROBI.PEM --rain examples/NAIROBI.CRM --crop examples/MAIZE.CRO --planting 15/03
-  veskaro-cli schedule --session examples/MAIZE.SES --table daily
-  veskaro-cli scheme --session examples/SCHEME.SES --format json
-</source>
-        <comment>CliHelp</comment>
-        <translation>veskaro-cli : planification de l&apos;irrigation en ligne de commande, sur les fichiers de données du programme de bureau.
-
-Commandes :
-  veskaro-cli eto      FICHIER_CLIMAT [options communes]
-  veskaro-cli rain     FICHIER_PLUIE [options communes]
-  veskaro-cli cwr      (--session SES | --climate F --rain F --crop F --planting JJ/MM [--soil F]) [options communes]
-  veskaro-cli schedule (--session SES | --climate F --rain F --crop F --soil F --planting JJ/MM)
-                       [--events SCH] [--table irrigation|daily] [options communes]
-  veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [options communes]
-  veskaro-cli --help | --version
-
-Options communes :
-  --format text|csv|json  text (par défaut) : le rapport de la fenêtre ; csv : son tableau ; json : les valeurs
-  --settings FICHIER      le fichier de paramètres à utiliser (sans lui, les valeurs par défaut intégrées)
-  --session SES           les fichiers de données, la date de plantation et les options d&apos;un fichier de session
-
-Options de données (au lieu de --session) :
-  --climate F             un fichier climat/ETo : .PEM .PEC .PED (Penman-Monteith), .PMM .PMC .PMD (mesurée), ancien .PEN
-  --rain F                un fichier de pluie : .CRM .CRC .CRD, ancien .CLI
-  --crop F                un fichier de culture (.CRO), culture sèche ou riz
-  --soil F                un fichier de sol (.SOI) : requis par schedule, ainsi que par cwr et scheme pour le riz
-  --pattern PAT           un fichier d&apos;assolement (.PAT)
-  --planting JJ/MM        la date de plantation, telle que saisie dans la fenêtre de culture
-
-Options de calendrier :
-  --events SCH            un fichier de calendrier dont le calendrier rejoue les irrigations
-  --table irrigation|daily  text et csv : les jours d&apos;irrigation (par défaut) ou tous les jours
-
-Codes de sortie : 0 terminé, 1 les données n&apos;ont pas pu être utilisées, 2 ligne de commande erronée.
-Les messages sont écrits sur la sortie d&apos;erreur standard, en lignes &quot;error: &quot;, &quot;warning: &quot; et &quot;info: &quot;. Aucun fichier n&apos;est jamais écrit.
-
-Exemples :
-  veskaro-cli eto examples/NAIROBI.PEM
-  veskaro-cli rain examples/NAIROBI.CRC --format csv
-  veskaro-cli cwr --climate examples/NAIROBI.PEM --rain examples/NAIROBI.CRM --crop examples/MAIZE.CRO --planting 15/03
-  veskaro-cli schedule --session examples/MAIZE.SES --table daily
-  veskaro-cli scheme --session examples/SCHEME.SES --format json
-</translation>
-    </message>
-    <message>
         <source>VESKARO 8.0</source>
         <comment>GuiAppTitle</comment>
         <translation>VESKARO 8.0</translation>
@@ -4694,6 +4615,173 @@ veskaro-cli effectue les mêmes calculs depuis des scripts (veskaro-cli --help).
         <source>Option %s in file %s is out of range: its default value is used</source>
         <comment>SesOptionDefault</comment>
         <translation>L'option %s du fichier %s est hors limites : sa valeur par défaut est utilisée</translation>
+    </message>
+    <message>
+        <source>Library file %s is skipped: %s</source>
+        <comment>LibraryFileSkipped</comment>
+        <translation>Le fichier de bibliothèque %s est ignoré : %s</translation>
+    </message>
+    <message>
+        <source>Library file %s, line %s: %s; the entry is skipped</source>
+        <comment>LibraryEntrySkipped</comment>
+        <translation>Fichier de bibliothèque %s, ligne %s : %s ; l&apos;entrée est ignorée</translation>
+    </message>
+    <message>
+        <source>The library holds no entry %s</source>
+        <comment>LibraryNoEntry</comment>
+        <translation>La bibliothèque ne contient aucune entrée %s</translation>
+    </message>
+    <message>
+        <source>The library entry %s leaves these values to be filled in: %s</source>
+        <comment>LibraryEntryIncomplete</comment>
+        <translation>L&apos;entrée de bibliothèque %s laisse ces valeurs à compléter : %s</translation>
+    </message>
+    <message>
+        <source>the command library needs crops, soils or write</source>
+        <comment>CliLibraryNeedsWhat</comment>
+        <translation>la commande library requiert crops, soils ou write</translation>
+    </message>
+    <message>
+        <source>library write needs an entry name and a file</source>
+        <comment>CliLibraryWriteNeeds</comment>
+        <translation>library write requiert un nom d&apos;entrée et un fichier</translation>
+    </message>
+    <message>
+        <source>veskaro-cli: irrigation planning from the command line, on the data files of the desktop program.
+
+Commands:
+  veskaro-cli eto      CLIMATE_FILE [common options]
+  veskaro-cli rain     RAIN_FILE [common options]
+  veskaro-cli cwr      (--session SES | --climate F --rain F --crop F --planting DD/MM [--soil F]) [common options]
+  veskaro-cli schedule (--session SES | --climate F --rain F --crop F --soil F --planting DD/MM)
+                       [--events SCH] [--table irrigation|daily] [common options]
+  veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [common options]
+  veskaro-cli library  crops|soils [WORDS] [--format text|csv|json]
+  veskaro-cli library  write ENTRY FILE
+  veskaro-cli --help | --version
+
+Common options:
+  --format text|csv|json  text (default): the report of the window; csv: its table; json: the values
+  --settings FILE         the settings file to use (built-in defaults without it)
+  --session SES           the data files, planting date and options of a session file
+
+Data options (instead of --session):
+  --climate F             a climate/ETo file: .PEM .PEC .PED (Penman-Monteith), .PMM .PMC .PMD (measured), old .PEN
+  --rain F                a rain file: .CRM .CRC .CRD, old .CLI
+  --crop F                a crop file (.CRO), dry crop or rice; library:NAME a library entry
+  --soil F                a soil file (.SOI): needed by schedule, and by cwr and scheme for rice;
+                          library:NAME a library entry
+  --pattern PAT           a cropping pattern file (.PAT)
+  --planting DD/MM        the planting date, as typed in the crop window
+
+Schedule options:
+  --events SCH            a schedule file whose irrigations the schedule replays
+  --table irrigation|daily  text and csv: the irrigation days (default) or every day
+
+Exit codes: 0 done, 1 the data could not be used, 2 wrong command line.
+Messages go to standard error as &quot;error: &quot;, &quot;warning: &quot; and &quot;info: &quot; lines. No file is written except by library write.
+
+Examples:
+  veskaro-cli eto examples/NAIROBI.PEM
+  veskaro-cli rain examples/NAIROBI.CRC --format csv
+  veskaro-cli cwr --climate examples/NAIROBI.PEM --rain examples/NAIROBI.CRM --crop examples/MAIZE.CRO --planting 15/03
+  veskaro-cli schedule --session examples/MAIZE.SES --table daily
+  veskaro-cli scheme --session examples/SCHEME.SES --format json
+  veskaro-cli library crops maize --format json
+</source>
+        <comment>CliHelp</comment>
+        <translation>veskaro-cli : planification de l&apos;irrigation en ligne de commande, sur les fichiers de données du programme de bureau.
+
+Commandes :
+  veskaro-cli eto      FICHIER_CLIMAT [options communes]
+  veskaro-cli rain     FICHIER_PLUIE [options communes]
+  veskaro-cli cwr      (--session SES | --climate F --rain F --crop F --planting JJ/MM [--soil F]) [options communes]
+  veskaro-cli schedule (--session SES | --climate F --rain F --crop F --soil F --planting JJ/MM)
+                       [--events SCH] [--table irrigation|daily] [options communes]
+  veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [options communes]
+  veskaro-cli library  crops|soils [MOTS] [--format text|csv|json]
+  veskaro-cli library  write ENTRÉE FICHIER
+  veskaro-cli --help | --version
+
+Options communes :
+  --format text|csv|json  text (par défaut) : le rapport de la fenêtre ; csv : son tableau ; json : les valeurs
+  --settings FICHIER      le fichier de paramètres à utiliser (sans lui, les valeurs par défaut intégrées)
+  --session SES           les fichiers de données, la date de plantation et les options d&apos;un fichier de session
+
+Options de données (au lieu de --session) :
+  --climate F             un fichier climat/ETo : .PEM .PEC .PED (Penman-Monteith), .PMM .PMC .PMD (mesurée), ancien .PEN
+  --rain F                un fichier de pluie : .CRM .CRC .CRD, ancien .CLI
+  --crop F                un fichier de culture (.CRO), culture sèche ou riz ; library:NOM une entrée de la bibliothèque
+  --soil F                un fichier de sol (.SOI) : requis par schedule, ainsi que par cwr et scheme pour le riz ;
+                          library:NOM une entrée de la bibliothèque
+  --pattern PAT           un fichier d&apos;assolement (.PAT)
+  --planting JJ/MM        la date de plantation, telle que saisie dans la fenêtre de culture
+
+Options de calendrier :
+  --events SCH            un fichier de calendrier dont le calendrier rejoue les irrigations
+  --table irrigation|daily  text et csv : les jours d&apos;irrigation (par défaut) ou tous les jours
+
+Codes de sortie : 0 terminé, 1 les données n&apos;ont pas pu être utilisées, 2 ligne de commande erronée.
+Les messages sont écrits sur la sortie d&apos;erreur standard, en lignes &quot;error: &quot;, &quot;warning: &quot; et &quot;info: &quot;. Aucun fichier n&apos;est écrit, sauf par library write.
+
+Exemples :
+  veskaro-cli eto examples/NAIROBI.PEM
+  veskaro-cli rain examples/NAIROBI.CRC --format csv
+  veskaro-cli cwr --climate examples/NAIROBI.PEM --rain examples/NAIROBI.CRM --crop examples/MAIZE.CRO --planting 15/03
+  veskaro-cli schedule --session examples/MAIZE.SES --table daily
+  veskaro-cli scheme --session examples/SCHEME.SES --format json
+  veskaro-cli library crops maize --format json
+</translation>
+    </message>
+    <message>
+        <source>Added to your library as %s</source>
+        <comment>LibraryAdded</comment>
+        <translation>Ajouté à votre bibliothèque sous le nom %s</translation>
+    </message>
+    <message>
+        <source>Cannot add to your library: %s</source>
+        <comment>LibraryAddError</comment>
+        <translation>Impossible d&apos;ajouter à votre bibliothèque : %s</translation>
+    </message>
+    <message>
+        <source>From library...</source>
+        <comment>GuiFromLibrary</comment>
+        <translation>Depuis la bibliothèque...</translation>
+    </message>
+    <message>
+        <source>Soil from library...</source>
+        <comment>GuiSoilFromLibrary</comment>
+        <translation>Sol depuis la bibliothèque...</translation>
+    </message>
+    <message>
+        <source>Crop library</source>
+        <comment>GuiCropLibrary</comment>
+        <translation>Bibliothèque de cultures</translation>
+    </message>
+    <message>
+        <source>Soil library</source>
+        <comment>GuiSoilLibrary</comment>
+        <translation>Bibliothèque de sols</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <comment>GuiLibrarySearch</comment>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>GuiLibrarySource</comment>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>To be filled in</source>
+        <comment>GuiLibraryToFill</comment>
+        <translation>À compléter</translation>
+    </message>
+    <message>
+        <source>Add to my library</source>
+        <comment>GuiAddToLibrary</comment>
+        <translation>Ajouter à ma bibliothèque</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "cli/vskcliargs.h"
 #include "cli/vskclibatch.h"
 #include "cli/vskclijson.h"
+#include "cli/vskclilibrary.h"
 #include "cli/vskcliui.h"
 #include "climate/vskclimatefile.h"
 #include "climate/vskclimaterecalc.h"
@@ -137,9 +138,9 @@ class Runner {
     } else {
       if (a_.climate && !OpenClimate(*a_.climate)) return false;
       if (a_.rain && !OpenRain(*a_.rain)) return false;
-      if (a_.soil && !Read(DataKind::Soil, *a_.soil)) return false;
+      if (a_.soil && !ReadSoil(*a_.soil)) return false;
       if (a_.pattern && !Read(DataKind::Pattern, *a_.pattern)) return false;
-      if (a_.crop && !Read(DataKind::Crop, *a_.crop)) return false;
+      if (a_.crop && !ReadCrop(*a_.crop)) return false;
       if (a_.planting) ws_.session.PlantingDate = *a_.planting;
     }
     // A schedule file replays its irrigations (the dry-crop or rice reader by the crop).
@@ -155,6 +156,18 @@ class Runner {
     if (ReadDataFileOfKind(ws_, kind, path, &detail)) return true;
     if (!detail.empty()) ui_.AddDetailToLastError(detail);
     return false;
+  }
+
+  // A crop or soil file, or the library entry that "library:NAME" names.
+  bool ReadCrop(const std::string& value) {
+    if (value.rfind(kLibraryPrefix, 0) == 0)
+      return LoadLibraryCrop(ws_, value.substr(kLibraryPrefix.size()));
+    return Read(DataKind::Crop, value);
+  }
+  bool ReadSoil(const std::string& value) {
+    if (value.rfind(kLibraryPrefix, 0) == 0)
+      return LoadLibrarySoil(ws_, value.substr(kLibraryPrefix.size()));
+    return Read(DataKind::Soil, value);
   }
 
   // The climate/ETo window right after opening: ETo and radiation recomputed, monthly
@@ -265,6 +278,7 @@ CliOutput RunCli(const std::vector<std::string>& args) {
     result.out = std::string(texts(Msg::CliVersion)) + "\n";
     return result;
   }
+  if (parsed.args.command == Command::Library) return RunLibraryCommand(parsed.args);
   return Runner(parsed.args).Run();
 }
 

@@ -13,8 +13,8 @@ struct KnownOption {
 };
 constexpr KnownOption kOptions[] = {
     {"--format", "*"},
-    {"--settings", "*"},
-    {"--session", "*"},
+    {"--settings", "eto rain cwr schedule scheme"},
+    {"--session", "eto rain cwr schedule scheme"},
     {"--planting", "cwr schedule"},
     {"--events", "schedule"},
     {"--table", "schedule"},
@@ -62,11 +62,9 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const Texts& texts) {
 
   CliArgs a;
   a.commandName = args[0];
-  const std::pair<const char*, Command> commands[] = {{"eto", Command::Eto},
-                                                      {"rain", Command::Rain},
-                                                      {"cwr", Command::Cwr},
-                                                      {"schedule", Command::Schedule},
-                                                      {"scheme", Command::Scheme}};
+  const std::pair<const char*, Command> commands[] = {
+      {"eto", Command::Eto},           {"rain", Command::Rain},     {"cwr", Command::Cwr},
+      {"schedule", Command::Schedule}, {"scheme", Command::Scheme}, {"library", Command::Library}};
   bool commandFound = false;
   for (const auto& [name, command] : commands)
     if (a.commandName == name) {
@@ -105,7 +103,17 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const Texts& texts) {
   }
 
   const bool takesFile = a.command == Command::Eto || a.command == Command::Rain;
-  if (takesFile) {
+  if (a.command == Command::Library) {
+    if (positional.empty() ||
+        (positional[0] != "crops" && positional[0] != "soils" && positional[0] != "write"))
+      return Fail(std::string(texts(Msg::CliLibraryNeedsWhat)));
+    a.libraryWhat = positional[0];
+    a.words.assign(positional.begin() + 1, positional.end());
+    if (a.libraryWhat == "write" && a.words.size() != 2) {
+      if (a.words.size() > 2) return Fail(say(Msg::CliExtraArgument, {a.words[2]}));
+      return Fail(std::string(texts(Msg::CliLibraryWriteNeeds)));
+    }
+  } else if (takesFile) {
     if (positional.size() != 1) {
       if (positional.size() > 1) return Fail(say(Msg::CliExtraArgument, {positional[1]}));
       return Fail(say(Msg::CliNeedsFile, {a.commandName}));

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/vskglobal.h"
@@ -10,7 +11,7 @@
 
 namespace vsk::cli {
 
-enum class Command { Help, Version, Eto, Rain, Cwr, Schedule, Scheme };
+enum class Command { Help, Version, Eto, Rain, Cwr, Schedule, Scheme, Library };
 enum class Format { Text, Csv, Json };
 
 struct CliArgs {
@@ -21,7 +22,13 @@ struct CliArgs {
   bool dailyTable = false;  // schedule: --table daily
   std::optional<std::string> settings, session, events, climate, rain, crop, soil, pattern;
   std::optional<DateSerial> planting;
+  // library: "crops", "soils" or "write"; the search words, or the entry and file to write.
+  std::string libraryWhat;
+  std::vector<std::string> words;
 };
+
+// The prefix of --crop and --soil values that name a library entry instead of a file.
+inline constexpr std::string_view kLibraryPrefix = "library:";
 
 struct ParsedArgs {
   bool ok = false;

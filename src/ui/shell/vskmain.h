@@ -36,6 +36,8 @@ struct Workspace;
 class SheetTable;
 class StatusPanel;
 class TDataForm;
+struct LibraryCrop;
+struct LibrarySoil;
 class TFoldersForm;
 class THelpForm;
 class TUserdefschedule;
@@ -62,6 +64,10 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OpenCropWindow(bool dry);
   void OpenSoilWindow();
   void OpenCropPatternWindow();
+  // A library entry as new, untitled data in the crop (or soil) window, the entry's planting
+  // month proposed as planting date. False when the user kept the data the window held.
+  bool TakeLibraryCrop(const LibraryCrop& entry);
+  bool TakeLibrarySoil(const LibrarySoil& entry);
   // The crop water requirements window, brought to the front or created, and computed.
   void OpenCwrWindow();
   // The scheme supply window, brought to the front or created, and computed.
@@ -139,6 +145,8 @@ class TMainForm : public QMainWindow, public SessionHost {
   void NewRainKind(int kind);
   // New data of a dry crop or rice in the crop window of that kind.
   void NewCropKind(bool dry);
+  // File > New > Crop > From library... and File > New > Soil from library...
+  void NewFromLibrary(bool crops);
   void SaveDefaultCommand();
   void LoadDefaultCommand();
   // Settings > Options (all pages) and the Options tool button (the active module's page).

@@ -214,10 +214,14 @@ void TMainForm::BuildNewMenus(QMenu* fileNew) {
     connect(AddAction(cropPopup, (std::string("New") + name).c_str(), text), &QAction::triggered,
             this, [this, d] { NewCropKind(d); });
   }
+  connect(AddAction(crop, "FileNewCropLibrary", Msg::GuiFromLibrary), &QAction::triggered, this,
+          [this] { NewFromLibrary(true); });
   connect(AddAction(fileNew, "FileNewSoil", Msg::GuiNewSoil), &QAction::triggered, this, [this] {
     OpenSoilWindow();
     NewCommand();
   });
+  connect(AddAction(fileNew, "FileNewSoilLibrary", Msg::GuiSoilFromLibrary), &QAction::triggered,
+          this, [this] { NewFromLibrary(false); });
   connect(AddAction(fileNew, "FileNewPattern", Msg::GuiNewCropPattern), &QAction::triggered, this,
           [this] {
             OpenCropPatternWindow();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/vskglobal.h"
@@ -12,6 +13,7 @@
 #include "crop/vskcropsoilcalc.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/dialogs/vsklibraryform.h"
 #include "ui/shell/vsklanguage.h"
 #include "ui/shell/vskmain.h"
 
@@ -152,6 +154,14 @@ TCropDataForm::Body TCropDataForm::MakeBody(std::function<void(QPainter&)> paint
   body.grid->setHorizontalSpacing(8);
   body.grid->setVerticalSpacing(3);
   outer->addLayout(body.grid);
+  auto* addToLibrary = new QPushButton(QText(ws_, Msg::GuiAddToLibrary), canvas_);
+  addToLibrary->setObjectName(QStringLiteral("AddToLibraryButton"));
+  connect(addToLibrary, &QPushButton::clicked, this, [this] {
+    Commit();
+    AddCropToMyLibrary(ws_);
+  });
+  outer->addSpacing(8);
+  outer->addWidget(addToLibrary, 0, Qt::AlignRight);
   outer->addStretch(1);
   setWidget(canvas_);
   return body;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/vskglobal.h"
@@ -12,6 +13,7 @@
 #include "crop/vskcropsoilcalc.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/dialogs/vsklibraryform.h"
 #include "ui/shell/vskmain.h"
 
 namespace vsk {
@@ -67,6 +69,13 @@ Tsoilform::Tsoilform(TMainForm& main) : TSoilDataForm(main, WindowSlot::Soil) {
   riceBox_ = BuildBox(Msg::SoilRiceBox, true);
   riceBox_->setObjectName(QStringLiteral("AdditionalRiceBox"));
   outer->addWidget(riceBox_);
+  auto* addToLibrary = new QPushButton(QText(ws_, Msg::GuiAddToLibrary), body);
+  addToLibrary->setObjectName(QStringLiteral("AddToLibraryButton"));
+  connect(addToLibrary, &QPushButton::clicked, this, [this] {
+    Commit();
+    AddSoilToMyLibrary(ws_);
+  });
+  outer->addWidget(addToLibrary, 0, Qt::AlignRight);
   outer->addStretch(1);
   setWidget(body);
   for (size_t i = 0; i < edits_.size(); ++i) {
