@@ -2099,9 +2099,9 @@
         <translation>Error al escribir datos en el archivo %s<byte value="xd"/>Causas posibles: unidad o directorio de destino no válido, o archivo de solo lectura</translation>
     </message>
     <message>
-        <source>usage: veskaro-cli eto|rain|cwr|schedule|scheme ... [--format text|csv|json]; veskaro-cli --help shows every option</source>
+        <source>usage: veskaro-cli eto|rain|cwr|schedule|scheme|library|batch|sweep ... [--format text|csv|json]; veskaro-cli --help shows every option</source>
         <comment>CliUsage</comment>
-        <translation>uso: veskaro-cli eto|rain|cwr|schedule|scheme ... [--format text|csv|json]; veskaro-cli --help muestra todas las opciones</translation>
+        <translation>uso: veskaro-cli eto|rain|cwr|schedule|scheme|library|batch|sweep ... [--format text|csv|json]; veskaro-cli --help muestra todas las opciones</translation>
     </message>
     <message>
         <source>unknown command: %s</source>
@@ -4658,6 +4658,9 @@ Commands:
   veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [common options]
   veskaro-cli library  crops|soils [WORDS] [--format text|csv|json]
   veskaro-cli library  write ENTRY FILE
+  veskaro-cli batch    MANIFEST [--format csv|json] [--jobs N] [--quiet]
+  veskaro-cli sweep    (--session SES | --climate F --rain F --crop F [--soil F]) --from DD/MM --to DD/MM
+                       [--step DAYS] [--format csv|json] [--jobs N] [--quiet]
   veskaro-cli --help | --version
 
 Common options:
@@ -4678,6 +4681,12 @@ Schedule options:
   --events SCH            a schedule file whose irrigations the schedule replays
   --table irrigation|daily  text and csv: the irrigation days (default) or every day
 
+Batch and sweep:
+  batch runs every row of a CSV manifest (columns name, session, climate, rain, crop, soil, pattern,
+  planting, settings, events, options) on --jobs workers and prints one row of results per case.
+  sweep runs the crop on every planting date from --from to --to every --step days and marks the
+  date that needs the least water.
+
 Exit codes: 0 done, 1 the data could not be used, 2 wrong command line.
 Messages go to standard error as &quot;error: &quot;, &quot;warning: &quot; and &quot;info: &quot; lines. No file is written except by library write.
 
@@ -4688,6 +4697,7 @@ Examples:
   veskaro-cli schedule --session examples/MAIZE.SES --table daily
   veskaro-cli scheme --session examples/SCHEME.SES --format json
   veskaro-cli library crops maize --format json
+  veskaro-cli sweep --session examples/MAIZE.SES --from 01/01 --to 31/12 --step 7
 </source>
         <comment>CliHelp</comment>
         <translation>veskaro-cli: planificación del riego desde la línea de comandos, con los archivos de datos del programa de escritorio.
@@ -4701,6 +4711,9 @@ Comandos:
   veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [opciones comunes]
   veskaro-cli library  crops|soils [PALABRAS] [--format text|csv|json]
   veskaro-cli library  write ENTRADA ARCHIVO
+  veskaro-cli batch    MANIFIESTO [--format csv|json] [--jobs N] [--quiet]
+  veskaro-cli sweep    (--session SES | --climate F --rain F --crop F [--soil F]) --from DD/MM --to DD/MM
+                       [--step DÍAS] [--format csv|json] [--jobs N] [--quiet]
   veskaro-cli --help | --version
 
 Opciones comunes:
@@ -4721,6 +4734,12 @@ Opciones del comando schedule:
   --events SCH            un archivo de calendario cuyos riegos reproduce el calendario
   --table irrigation|daily  text y csv: los días de riego (predeterminado) o todos los días
 
+Lotes y barrido:
+  batch ejecuta cada fila de un manifiesto CSV (columnas name, session, climate, rain, crop, soil, pattern,
+  planting, settings, events, options) en --jobs procesos e imprime una fila de resultados por caso.
+  sweep calcula el cultivo para cada fecha de siembra de --from a --to cada --step días y marca
+  la fecha que necesita menos agua.
+
 Códigos de salida: 0 terminado, 1 no se pudieron usar los datos, 2 línea de comandos incorrecta.
 Los mensajes se escriben en la salida de error estándar como líneas &quot;error: &quot;, &quot;warning: &quot; e &quot;info: &quot;. No se escribe ningún archivo, salvo con library write.
 
@@ -4731,6 +4750,7 @@ Ejemplos:
   veskaro-cli schedule --session examples/MAIZE.SES --table daily
   veskaro-cli scheme --session examples/SCHEME.SES --format json
   veskaro-cli library crops maize --format json
+  veskaro-cli sweep --session examples/MAIZE.SES --from 01/01 --to 31/12 --step 7
 </translation>
     </message>
     <message>

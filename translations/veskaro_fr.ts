@@ -2099,9 +2099,9 @@
         <translation>Erreur d&apos;écriture des données dans le fichier %s<byte value="xd"/>Causes possibles : lecteur/répertoire cible non valide ou fichier en lecture seule</translation>
     </message>
     <message>
-        <source>usage: veskaro-cli eto|rain|cwr|schedule|scheme ... [--format text|csv|json]; veskaro-cli --help shows every option</source>
+        <source>usage: veskaro-cli eto|rain|cwr|schedule|scheme|library|batch|sweep ... [--format text|csv|json]; veskaro-cli --help shows every option</source>
         <comment>CliUsage</comment>
-        <translation>usage : veskaro-cli eto|rain|cwr|schedule|scheme ... [--format text|csv|json] ; veskaro-cli --help affiche toutes les options</translation>
+        <translation>usage : veskaro-cli eto|rain|cwr|schedule|scheme|library|batch|sweep ... [--format text|csv|json] ; veskaro-cli --help affiche toutes les options</translation>
     </message>
     <message>
         <source>unknown command: %s</source>
@@ -4658,6 +4658,9 @@ Commands:
   veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [common options]
   veskaro-cli library  crops|soils [WORDS] [--format text|csv|json]
   veskaro-cli library  write ENTRY FILE
+  veskaro-cli batch    MANIFEST [--format csv|json] [--jobs N] [--quiet]
+  veskaro-cli sweep    (--session SES | --climate F --rain F --crop F [--soil F]) --from DD/MM --to DD/MM
+                       [--step DAYS] [--format csv|json] [--jobs N] [--quiet]
   veskaro-cli --help | --version
 
 Common options:
@@ -4678,6 +4681,12 @@ Schedule options:
   --events SCH            a schedule file whose irrigations the schedule replays
   --table irrigation|daily  text and csv: the irrigation days (default) or every day
 
+Batch and sweep:
+  batch runs every row of a CSV manifest (columns name, session, climate, rain, crop, soil, pattern,
+  planting, settings, events, options) on --jobs workers and prints one row of results per case.
+  sweep runs the crop on every planting date from --from to --to every --step days and marks the
+  date that needs the least water.
+
 Exit codes: 0 done, 1 the data could not be used, 2 wrong command line.
 Messages go to standard error as &quot;error: &quot;, &quot;warning: &quot; and &quot;info: &quot; lines. No file is written except by library write.
 
@@ -4688,6 +4697,7 @@ Examples:
   veskaro-cli schedule --session examples/MAIZE.SES --table daily
   veskaro-cli scheme --session examples/SCHEME.SES --format json
   veskaro-cli library crops maize --format json
+  veskaro-cli sweep --session examples/MAIZE.SES --from 01/01 --to 31/12 --step 7
 </source>
         <comment>CliHelp</comment>
         <translation>veskaro-cli : planification de l&apos;irrigation en ligne de commande, sur les fichiers de données du programme de bureau.
@@ -4701,6 +4711,9 @@ Commandes :
   veskaro-cli scheme   (--session SES | --climate F --rain F --pattern PAT [--soil F]) [options communes]
   veskaro-cli library  crops|soils [MOTS] [--format text|csv|json]
   veskaro-cli library  write ENTRÉE FICHIER
+  veskaro-cli batch    MANIFESTE [--format csv|json] [--jobs N] [--quiet]
+  veskaro-cli sweep    (--session SES | --climate F --rain F --crop F [--soil F]) --from JJ/MM --to JJ/MM
+                       [--step JOURS] [--format csv|json] [--jobs N] [--quiet]
   veskaro-cli --help | --version
 
 Options communes :
@@ -4721,6 +4734,12 @@ Options de calendrier :
   --events SCH            un fichier de calendrier dont le calendrier rejoue les irrigations
   --table irrigation|daily  text et csv : les jours d&apos;irrigation (par défaut) ou tous les jours
 
+Lots et balayage :
+  batch exécute chaque ligne d&apos;un manifeste CSV (colonnes name, session, climate, rain, crop, soil, pattern,
+  planting, settings, events, options) sur --jobs processus et imprime une ligne de résultats par cas.
+  sweep calcule la culture pour chaque date de plantation de --from à --to tous les --step jours et marque
+  la date qui demande le moins d&apos;eau.
+
 Codes de sortie : 0 terminé, 1 les données n&apos;ont pas pu être utilisées, 2 ligne de commande erronée.
 Les messages sont écrits sur la sortie d&apos;erreur standard, en lignes &quot;error: &quot;, &quot;warning: &quot; et &quot;info: &quot;. Aucun fichier n&apos;est écrit, sauf par library write.
 
@@ -4731,6 +4750,7 @@ Exemples :
   veskaro-cli schedule --session examples/MAIZE.SES --table daily
   veskaro-cli scheme --session examples/SCHEME.SES --format json
   veskaro-cli library crops maize --format json
+  veskaro-cli sweep --session examples/MAIZE.SES --from 01/01 --to 31/12 --step 7
 </translation>
     </message>
     <message>
