@@ -4803,5 +4803,65 @@ Ejemplos:
         <comment>GuiAddToLibrary</comment>
         <translation>Añadir a mi biblioteca</translation>
     </message>
+    <message>
+        <source>--jobs must be a number of workers from 1 to 1024, not %s</source>
+        <comment>CliBadJobs</comment>
+        <translation>--jobs debe ser un número de procesos de 1 a 1024, no %s</translation>
+    </message>
+    <message>
+        <source>--step must be a number of days from 1 to 365, not %s</source>
+        <comment>CliBadStep</comment>
+        <translation>--step debe ser un número de días de 1 a 365, no %s</translation>
+    </message>
+    <message>
+        <source>the manifest %s is larger than 64 MB</source>
+        <comment>BatchManifestTooLarge</comment>
+        <translation>el manifiesto %s supera 64 MB</translation>
+    </message>
+    <message>
+        <source>cannot read the manifest %s</source>
+        <comment>BatchManifestUnreadable</comment>
+        <translation>no se puede leer el manifiesto %s</translation>
+    </message>
+    <message>
+        <source>the manifest %s has no header row</source>
+        <comment>BatchNoHeader</comment>
+        <translation>el manifiesto %s no tiene fila de encabezado</translation>
+    </message>
+    <message>
+        <source>line %s: unknown or repeated column &quot;%s&quot;</source>
+        <comment>BatchUnknownColumn</comment>
+        <translation>línea %s: columna desconocida o repetida &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>line %s: the header has no column &quot;name&quot;</source>
+        <comment>BatchNoNameColumn</comment>
+        <translation>línea %s: el encabezado no tiene la columna &quot;name&quot;</translation>
+    </message>
+    <message>
+        <source>line %s: more fields than the header names</source>
+        <comment>BatchExtraFields</comment>
+        <translation>línea %s: más campos de los que nombra el encabezado</translation>
+    </message>
+    <message>
+        <source>a session goes with no climate, rain, crop, soil or pattern file</source>
+        <comment>BatchSessionWithFiles</comment>
+        <translation>una sesión no admite archivos de clima, lluvia, cultivo, suelo ni patrón de cultivos</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a planting date (dd/mm)</source>
+        <comment>BatchBadPlanting</comment>
+        <translation>&quot;%s&quot; no es una fecha de siembra (dd/mm)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%s&quot;</source>
+        <comment>BatchUnknownOption</comment>
+        <translation>opción desconocida &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>nothing to compute: no crop with climate and rain, no pattern</source>
+        <comment>BatchNothingToCompute</comment>
+        <translation>nada que calcular: ni cultivo con clima y lluvia, ni patrón de cultivos</translation>
+    </message>
 </context>
 </TS>

@@ -4614,7 +4614,7 @@ veskaro-cli effectue les mêmes calculs depuis des scripts (veskaro-cli --help).
     <message>
         <source>Option %s in file %s is out of range: its default value is used</source>
         <comment>SesOptionDefault</comment>
-        <translation>L'option %s du fichier %s est hors limites : sa valeur par défaut est utilisée</translation>
+        <translation>L&apos;option %s du fichier %s est hors limites : sa valeur par défaut est utilisée</translation>
     </message>
     <message>
         <source>Library file %s is skipped: %s</source>
@@ -4802,6 +4802,66 @@ Exemples :
         <source>Add to my library</source>
         <comment>GuiAddToLibrary</comment>
         <translation>Ajouter à ma bibliothèque</translation>
+    </message>
+    <message>
+        <source>--jobs must be a number of workers from 1 to 1024, not %s</source>
+        <comment>CliBadJobs</comment>
+        <translation>--jobs doit être un nombre de processus de 1 à 1024, pas %s</translation>
+    </message>
+    <message>
+        <source>--step must be a number of days from 1 to 365, not %s</source>
+        <comment>CliBadStep</comment>
+        <translation>--step doit être un nombre de jours de 1 à 365, pas %s</translation>
+    </message>
+    <message>
+        <source>the manifest %s is larger than 64 MB</source>
+        <comment>BatchManifestTooLarge</comment>
+        <translation>le manifeste %s dépasse 64 Mo</translation>
+    </message>
+    <message>
+        <source>cannot read the manifest %s</source>
+        <comment>BatchManifestUnreadable</comment>
+        <translation>impossible de lire le manifeste %s</translation>
+    </message>
+    <message>
+        <source>the manifest %s has no header row</source>
+        <comment>BatchNoHeader</comment>
+        <translation>le manifeste %s n&apos;a pas de ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>line %s: unknown or repeated column &quot;%s&quot;</source>
+        <comment>BatchUnknownColumn</comment>
+        <translation>ligne %s : colonne inconnue ou répétée &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>line %s: the header has no column &quot;name&quot;</source>
+        <comment>BatchNoNameColumn</comment>
+        <translation>ligne %s : l&apos;en-tête n&apos;a pas de colonne &quot;name&quot;</translation>
+    </message>
+    <message>
+        <source>line %s: more fields than the header names</source>
+        <comment>BatchExtraFields</comment>
+        <translation>ligne %s : plus de champs que l&apos;en-tête n&apos;en nomme</translation>
+    </message>
+    <message>
+        <source>a session goes with no climate, rain, crop, soil or pattern file</source>
+        <comment>BatchSessionWithFiles</comment>
+        <translation>une session ne va avec aucun fichier de climat, de pluie, de culture, de sol ou d&apos;assolement</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a planting date (dd/mm)</source>
+        <comment>BatchBadPlanting</comment>
+        <translation>&quot;%s&quot; n&apos;est pas une date de plantation (jj/mm)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%s&quot;</source>
+        <comment>BatchUnknownOption</comment>
+        <translation>option inconnue &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>nothing to compute: no crop with climate and rain, no pattern</source>
+        <comment>BatchNothingToCompute</comment>
+        <translation>rien à calculer : ni culture avec climat et pluie, ni assolement</translation>
     </message>
 </context>
 </TS>

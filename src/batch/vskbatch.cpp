@@ -30,26 +30,13 @@ constexpr size_t kMaxManifestBytes = 64u << 20;
 
 // The case's Ui: questions take the answer that changes nothing, as on the command line; the
 // last error is kept with the place where a file failed.
-class CaseUi : public Ui {
+class CaseUi : public SilentUi {
  public:
   void error(std::string_view t) override {
     error_ = std::string(t);
     detail_.clear();
   }
-  void warning(std::string_view) override {}
-  void information(std::string_view) override {}
   void message(std::string_view t) override { lastMessage_ = std::string(t); }
-  Answer ask(AskKind, std::string_view, Buttons buttons) override {
-    return buttons == Buttons::Ok         ? Answer::Ok
-           : buttons == Buttons::OkCancel ? Answer::Cancel
-                                          : Answer::No;
-  }
-  std::optional<FileDialogResult> openFileDialog(const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<FileDialogResult> saveFileDialog(const FileDialogRequest&) override {
-    return std::nullopt;
-  }
   void Detail(const std::string& detail) { detail_ = detail; }
   // The error with its place, or the last plain message when no error was shown.
   std::string Error() const {
@@ -126,7 +113,7 @@ bool ApplyOptions(Workspace& ws, const std::string& text, std::string& error) {
       for (const OptionKey& key : OptionKeys())
         if (EqualNoCase(key.key, pair.substr(0, eq))) found = &key;
     if (!found) {
-      error = "unknown option \"" + pair + "\"";
+      error = FormatText(ws.text(Msg::BatchUnknownOption), {pair});
       return false;
     }
     ini.WriteString(ws.texts(found->section), found->key, pair.substr(eq + 1));
@@ -195,10 +182,10 @@ class CaseRunner {
     const bool files = !c_.climate.empty() || !c_.rain.empty() || !c_.crop.empty() ||
                        !c_.soil.empty() || !c_.pattern.empty();
     if (!c_.session.empty() && files)
-      return Fail("a session goes with no climate, rain, crop, soil or pattern file");
+      return Fail(std::string(ws_.text(Msg::BatchSessionWithFiles)));
     std::optional<DateSerial> planting;
     if (!c_.planting.empty() && !(planting = ParseDayMonth(c_.planting)))
-      return Fail("\"" + c_.planting + "\" is not a planting date (dd/mm)");
+      return Fail(FormatText(ws_.text(Msg::BatchBadPlanting), {c_.planting}));
     if (!LoadSettings()) return false;
     if (!c_.session.empty()) {
       SessionLoader loader(ws_);
@@ -221,8 +208,7 @@ class CaseRunner {
     const bool cwr =
         s.HasData(DataKind::Climate) && s.HasData(DataKind::Rain) && s.HasData(DataKind::Crop);
     const bool pattern = s.HasData(DataKind::Pattern);
-    if (!cwr && !pattern)
-      return Fail("nothing to compute: no crop with climate and rain, no pattern");
+    if (!cwr && !pattern) return Fail(std::string(ws_.text(Msg::BatchNothingToCompute)));
     if (cwr) {
       if (!ComputeCwrWindow(ws_)) return false;
       r.irrReq = CwrColumnTotals(ws_).irrReq;
@@ -265,17 +251,20 @@ const std::vector<std::string>& BatchManifestColumns() {
   return columns;
 }
 
-bool ReadBatchManifest(const std::string& path, std::vector<BatchCase>& cases, std::string& error) {
+bool ReadBatchManifest(const std::string& path, std::vector<BatchCase>& cases, std::string& error,
+                       const Texts& texts) {
+  auto say = [&](Msg id, std::initializer_list<std::string_view> values) {
+    error = FormatText(texts(id), values);
+    return false;
+  };
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > kMaxManifestBytes) {
-    error = "the manifest " + path + " is larger than 64 MB";
-    return false;
+    return say(Msg::BatchManifestTooLarge, {path});
   }
   std::string text;
   if (!ReadWholeFile(path, text)) {
-    error = "cannot read the manifest " + path;
-    return false;
+    return say(Msg::BatchManifestUnreadable, {path});
   }
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   DataFileReader reader(text);
@@ -291,21 +280,17 @@ bool ReadBatchManifest(const std::string& path, std::vector<BatchCase>& cases, s
       BatchCase probe;
       for (const std::string& column : fields) {
         if (!FieldOf(probe, column) || std::count(fields.begin(), fields.end(), column) > 1) {
-          error =
-              "line " + std::to_string(number) + ": unknown or repeated column \"" + column + "\"";
-          return false;
+          return say(Msg::BatchUnknownColumn, {std::to_string(number), column});
         }
       }
       if (std::find(fields.begin(), fields.end(), "name") == fields.end()) {
-        error = "line " + std::to_string(number) + ": the header has no column \"name\"";
-        return false;
+        return say(Msg::BatchNoNameColumn, {std::to_string(number)});
       }
       header = std::move(fields);
       continue;
     }
     if (fields.size() > header.size()) {
-      error = "line " + std::to_string(number) + ": more fields than the header names";
-      return false;
+      return say(Msg::BatchExtraFields, {std::to_string(number)});
     }
     BatchCase c;
     c.line = number;
@@ -315,8 +300,7 @@ bool ReadBatchManifest(const std::string& path, std::vector<BatchCase>& cases, s
     read.push_back(std::move(c));
   }
   if (header.empty()) {
-    error = "the manifest " + path + " has no header row";
-    return false;
+    return say(Msg::BatchNoHeader, {path});
   }
   cases = std::move(read);
   return true;

@@ -38,7 +38,8 @@ const std::vector<std::string>& BatchManifestColumns();
 // quoted with double quotes, "" inside quotes for one quote; blank lines skipped). False with
 // `error` set for a file that cannot be read, a header without "name" or with an unknown or
 // repeated column, or a row with more fields than the header.
-bool ReadBatchManifest(const std::string& path, std::vector<BatchCase>& cases, std::string& error);
+bool ReadBatchManifest(const std::string& path, std::vector<BatchCase>& cases, std::string& error,
+                       const Texts& texts);
 
 // Runs one case in a workspace of its own: loads it as veskaro-cli does, applies its options,
 // then computes what its data allow: the crop water requirement (climate, rain and crop), the

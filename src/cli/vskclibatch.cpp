@@ -118,8 +118,7 @@ bool ParseBatchArgs(const std::vector<std::string>& args, const Texts& texts, Ba
       else
         return say(Msg::CliBadFormat, {value});
     } else if (!ParseInt(value, b.jobs) || b.jobs < 1 || b.jobs > 1024) {
-      error = "--jobs must be a number of workers from 1 to 1024, not " + value;
-      return false;
+      return say(Msg::CliBadJobs, {value});
     }
   }
   if (b.manifest.empty()) return say(Msg::CliNeedsFile, {"batch"});
@@ -178,14 +177,10 @@ bool ParseSweepArgs(const std::vector<std::string>& args, const Texts& texts, Sw
   if (!format.empty() && format != "csv" && format != "text" && format != "json")
     return say(Msg::CliBadFormat, {format});
   w.format = format == "json" ? Format::Json : Format::Csv;
-  if (!step.empty() && (!ParseInt(step, w.step) || w.step < 1 || w.step > 365)) {
-    error = "--step must be a number of days from 1 to 365, not " + step;
-    return false;
-  }
-  if (!jobs.empty() && (!ParseInt(jobs, w.jobs) || w.jobs < 1 || w.jobs > 1024)) {
-    error = "--jobs must be a number of workers from 1 to 1024, not " + jobs;
-    return false;
-  }
+  if (!step.empty() && (!ParseInt(step, w.step) || w.step < 1 || w.step > 365))
+    return say(Msg::CliBadStep, {step});
+  if (!jobs.empty() && (!ParseInt(jobs, w.jobs) || w.jobs < 1 || w.jobs > 1024))
+    return say(Msg::CliBadJobs, {jobs});
   for (const auto& [date, name] : {std::pair{&w.from, "--from"}, std::pair{&w.to, "--to"}}) {
     if (date->empty()) return say(Msg::CliMissingOption, {"sweep", name});
     if (!ParseDayMonth(*date)) return say(Msg::CliBadPlanting, {*date});
@@ -225,7 +220,7 @@ int RunBatchCommand(const std::vector<std::string>& args, const CliSink& out, co
     return kExitUsage;
   }
   std::vector<BatchCase> cases;
-  if (!ReadBatchManifest(b.manifest, cases, error)) {
+  if (!ReadBatchManifest(b.manifest, cases, error, texts)) {
     err("error: " + error + "\n");
     return kExitDataError;
   }
