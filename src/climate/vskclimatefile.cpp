@@ -245,10 +245,24 @@ bool ReadOldFormat(Workspace& ws, Parser& in, ClimateState& rec) {
   SplitHemisphere(rec.Data.Latitude, rec.Data.South);
   SplitHemisphere(rec.Data.Longitude, rec.Data.West);
 
+  // The months become those of a monthly file: held to the same ranges (TMax comes first, so
+  // the second value decides whether the first is a maximum or a mean temperature).
   for (int m = 1; m <= 12; ++m) {
     double v[7];
-    for (double& x : v)
-      if (!in.Real(x)) return false;
+    const int line = in.LineNumber();
+    if (!in.Real(v[0]) || !in.Real(v[1], ClimateFileRange(ClimateQuantity::TMin)) ||
+        !in.Real(v[2], ClimateFileRange(ClimateQuantity::Humidity)) ||
+        !in.Real(v[3], ClimateFileRange(ClimateQuantity::Wind)) ||
+        !in.Real(v[4], ClimateFileRange(ClimateQuantity::Sunshine)) || !in.Real(v[5]) ||
+        !in.Real(v[6]))
+      return false;
+    const ClimateQuantity first =
+        v[1] == MissingReal ? ClimateQuantity::TMean : ClimateQuantity::TMax;
+    if (v[0] != MissingReal && !ClimateFileRange(first).Holds(v[0])) {
+      in.FailAtLine(
+          line, "\"" + FormatC("%g", v[0]) + "\" is outside the range the climate windows take");
+      return false;
+    }
     in.SkipLine();
     TClimatePeriod& p = rec.Data.Month[m];
     StoreTemperatures(rec, p, v[1], v[0]);

@@ -46,10 +46,12 @@ class NumberLines {
     if (!reader_.ReadInt(value)) return Fail("a whole number was expected");
     return true;
   }
-  // A number that its window takes: a missing marker, or a value within `range`.
-  bool Real(double& value, ValueRange range) {
+  // A number that its window takes: a missing marker, or a value within `range`. `alias` is
+  // another form in which the missing marker was written.
+  bool Real(double& value, ValueRange range, double alias = MissingReal) {
     const size_t start = reader_.Position();
     if (!Real(value)) return false;
+    if (value == alias) value = MissingReal;
     return value == MissingReal || range.Holds(value) || OutOfRange(start);
   }
   bool Int(int& value, ValueRange range) {
@@ -190,8 +192,14 @@ std::string PuddleDepthText(double value) {
   return mantissa + ExponentText(exponent);
 }
 
+// The missing marker in two significant digits: -1.0E+0002, as writers before the exact marker
+// wrote a missing total available moisture.
+constexpr double kMissingTamTwoDigits = -100;
+
 std::string TotalAvailMoistureText(double value) {
   if (!std::isfinite(value)) value = MissingReal;
+  // Two significant digits would turn the missing marker into -100: it is written whole.
+  if (value == MissingReal) return "-9.99" + ExponentText(1);
   if (value == 0) return " 0.0" + ExponentText(0);
   int exponent = 0;
   const std::string digits = SignificantDigitsHalfUp(value, 2, exponent);
@@ -468,7 +476,8 @@ bool ParseSoilText(std::string_view text, TSoilRecord& soil, CropSoilDiagnostic&
     return false;
   }
   soil.SoilName = Utf8Left(line, kSoilNameLength);
-  in.Real(soil.TotalAvailMoisture, kTotalAvailMoistureRange);
+  // A missing value written in two significant digits is still the missing marker.
+  in.Real(soil.TotalAvailMoisture, kTotalAvailMoistureRange, kMissingTamTwoDigits);
   in.EndLine();
   in.Int(soil.MaxInfiltration, kMaxInfiltrationRange);
   in.EndLine();

@@ -153,7 +153,8 @@ bool ReadOldFormat(TRainData& rain, Options& opt, RainFileParser& p) {
   if (!ReadOldHeader(line, rain, opt, p)) return false;
   for (int m = 1; m <= 12; ++m) {
     double unused = 0;
-    if (!p.Real(unused) || !p.Real(rain.MonthRain[m])) return false;
+    // The monthly rains become those of a monthly rain file: held to the same range.
+    if (!p.Real(unused) || !p.Rain(rain.MonthRain[m])) return false;
     p.SkipLine();
   }
   return true;

@@ -495,6 +495,14 @@ TEST_F(ClimateFile, OldFormatStationLineNeedsSixCommas) {
   WriteText(dir.File("o.pen"), "A,B,100,-99.9,x,-20.5,\r\n" + months);
   ASSERT_TRUE(ReadClimateFile(ws, dir.File("o.pen")));
   EXPECT_EQ(ws.climate.Data.Latitude, MissingReal);
+  // Saved as a monthly file, the months must read back: they are held to the same ranges.
+  for (const char* bad : {"15520 22.1 61 155 5.3 18 1", "31.5 22.1 -78 155 5.3 18 1",
+                          "31.5 22.1 61 155 1e308 18 1", "90 -99.9 61 155 5.3 18 1"}) {
+    test::ScriptedUi u;
+    Workspace w(u, {2026, 12, 10});
+    WriteText(dir.File("bad.pen"), "A,B,100,10,x,20,\r\n" + std::string(bad) + "\r\n" + months);
+    EXPECT_FALSE(ReadClimateFile(w, dir.File("bad.pen"))) << bad;
+  }
   EXPECT_FALSE(ws.climate.Data.South);
   EXPECT_EQ(ws.climate.Data.Longitude, 20.5);
   EXPECT_TRUE(ws.climate.Data.West);

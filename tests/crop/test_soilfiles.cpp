@@ -133,6 +133,31 @@ TEST(SoilFile, LayoutIsExactAndRoundTrips) {
   ExpectSameSoil(ws.soil, written);
 }
 
+// A soil saved before its total available moisture was typed reads back without it, also
+// from files that wrote the missing marker in two significant digits (-1.0E+0002).
+TEST(SoilFile, MissingTotalAvailableMoistureStaysMissing) {
+  ScriptedUi ui;
+  Workspace ws(ui, {2026, 12, 10});
+  TempDir dir;
+  const std::string path = dir.File("partial.soi");
+  ws.soil = RiceSoil();
+  ws.soil.TotalAvailMoisture = MissingReal;
+  ASSERT_TRUE(WriteSoilFile(ws, path));
+  EXPECT_NE(ReadText(path).find("-9.99E+0001\r\n"), std::string::npos);
+  for (const bool oldForm : {false, true}) {
+    if (oldForm) {
+      std::string text = ReadText(path);
+      text.replace(text.find("-9.99E+0001"), 11, "-1.0E+0002");
+      WriteText(path, text);
+    }
+    ws.soil = TSoilRecord();
+    ASSERT_TRUE(ReadSoilFile(ws, path)) << oldForm;
+    EXPECT_EQ(ws.soil.TotalAvailMoisture, MissingReal);
+    EXPECT_EQ(ws.soil.MaxInfiltration, 64);
+  }
+  EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST(SoilFile, SixLinesIsASoilWithoutRiceData) {
   ScriptedUi ui;
   Workspace ws(ui, {2026, 12, 10});

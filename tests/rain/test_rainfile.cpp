@@ -248,6 +248,14 @@ TEST_F(RainFile, OldFormatFirstLine) {
       EXPECT_EQ(u.TextsOf("error"), std::vector<std::string>{ReadingError(path)}) << c.line;
     }
   }
+  {  // the months become those of a monthly rain file: held to the same range
+    test::ScriptedUi bad;
+    Workspace w(bad, {2026, 12, 10});
+    std::string text = "\"S\",x,2,y,0,0,0,0,0,\r\n0 -2.0\r\n";
+    for (int m = 2; m <= 12; ++m) text += "0 1\r\n";
+    WriteText(dir.File("bad.cli"), text);
+    EXPECT_FALSE(ReadRainFile(w, dir.File("bad.cli")));
+  }
   test::ScriptedUi u;
   Workspace w(u, {2026, 12, 10});
   const std::string path = dir.File("long.cli");
