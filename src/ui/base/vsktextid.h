@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <initializer_list>
 
 #include "core/vskmessages.h"
