@@ -26,9 +26,9 @@ class ClimateChartTest : public MainWindowFixture {
   void cleanup() { EndProgram(); }
 
   void etoFromClimateAndRainFromRain() {
-    QVERIFY(!main_->Action("ClimateChartItem")->isEnabled());
+    QVERIFY(!main_->Action(Command::ClimateChart)->isEnabled());
     main_->OpenCommandLineFile(Example("NAIROBI.PEM"));
-    QVERIFY(main_->Action("ClimateChartItem")->isEnabled());
+    QVERIFY(main_->Action(Command::ClimateChart)->isEnabled());
     main_->GraphCommand();
     QVERIFY(Chart());
     QCOMPARE(Chart()->windowTitle(), QStringLiteral("Climate / ETo / Rain chart"));
@@ -82,7 +82,7 @@ class ClimateChartTest : public MainWindowFixture {
   // An edit in the climate table redraws the open chart.
   void chartFollowsTheClimateTable() {
     OpenMonthly();
-    main_->Action("ClimateChartItem")->trigger();
+    main_->Action(Command::ClimateChart)->trigger();
     QVERIFY(Chart());
     main_->BringToFront(Climate());
     const double before = ws_->climate.MonthETo[1];

@@ -65,7 +65,7 @@ class ClimateWindowTest : public MainWindowFixture {
     QVERIFY(fresh);
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsNone));
     QVERIFY(main_->ModuleButtonDown(ModuleButton::Climate));
-    QVERIFY(main_->ToolButton("OpenToolButton")->isEnabled());
+    QVERIFY(main_->ToolButton(ToolId::Open)->isEnabled());
     const std::string path = Copy("tarvessa.PEM");
     ui_->dialogAnswers.push_back(path);
     main_->OpenCommand();
@@ -185,7 +185,7 @@ class ClimateWindowTest : public MainWindowFixture {
   void estimateButtonFollowsTheCurrentCell() {
     OpenMonthly();
     auto* w = Climate();
-    QToolButton* estimate = main_->ToolButton("EstimateSButton");
+    QToolButton* estimate = main_->ToolButton(ToolId::Estimate);
     w->Table()->setFocus();
     w->Table()->setCurrentIndex(w->Model()->index(2, kTMin));
     main_->CommandsChanged();
@@ -265,7 +265,7 @@ class ClimateWindowTest : public MainWindowFixture {
     QVERIFY(!Climate());
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsNone));
     QCOMPARE(int(ws_->session.EtoKind), 0);
-    QVERIFY(!main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(!main_->ToolButton(ToolId::Save)->isEnabled());
   }
 
   void closingWithYesSavesFirst() {
@@ -300,7 +300,7 @@ class ClimateWindowTest : public MainWindowFixture {
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsNone));
     QCOMPARE(decade->windowTitle(), QStringLiteral("Decade ETo Penman-Monteith - untitled"));
     QCOMPARE(decade->Model()->Content().Text(5, 0), std::string("Month"));
-    QVERIFY(!main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(!main_->ToolButton(ToolId::Save)->isEnabled());
   }
 
   void centreRestoresTheDesignSize() {
@@ -311,8 +311,7 @@ class ClimateWindowTest : public MainWindowFixture {
     w->move(0, 0);
     main_->CentreWindowCommand();
     QCOMPARE(w->size(), design);
-    const int left =
-        std::max(0, int((main_->width() - main_->ModulePanelWidth() - w->width()) * 0.5) - 1);
+    const int left = std::max(0, int((main_->PlacementArea().width() - w->width()) * 0.5) - 1);
     QCOMPARE(w->x(), left);
   }
 };

@@ -192,7 +192,7 @@ class CropWindowTest : public MainWindowFixture {
   // crop is rice.
   void newRiceReplacesTheDryCrop() {
     main_->OpenCommandLineFile(Example("MAIZE.CRO"));
-    main_->Action("FileNewRice")->trigger();
+    main_->NewAction(WindowSlot::Rice)->trigger();
     QVERIFY(!main_->Window(WindowSlot::Crop));
     QVERIFY(Rice());
     QVERIFY(!ws_->session.CropIsDry);
@@ -200,7 +200,7 @@ class CropWindowTest : public MainWindowFixture {
     QCOMPARE(Text(CropField::Name), QString());
     QVERIFY(Rice()->windowTitle().endsWith(QStringLiteral("untitled")));
     QVERIFY(!Rice()->DirectSowingBox()->isChecked());
-    main_->Action("FileNewDryCrop")->trigger();
+    main_->NewAction(WindowSlot::Crop)->trigger();
     QVERIFY(main_->Window(WindowSlot::Crop));
     QVERIFY(ws_->options.newcropnotrice);
   }

@@ -41,8 +41,8 @@ class CwrWindowTest : public MainWindowFixture {
   void tableEqualsTheCommandLine() {
     for (const char* session : {"MAIZE.SES", "RICE.SES"}) {
       main_->OpenCommandLineFile(Session(session));
-      QVERIFY(main_->Action("CwrItem")->isEnabled());
-      main_->Action("CwrItem")->trigger();
+      QVERIFY(main_->Action(Command::Cwr)->isEnabled());
+      main_->Action(Command::Cwr)->trigger();
       QVERIFY2(Cwr(), session);
       QVERIFY(main_->ModuleButtonDown(ModuleButton::Cwr));
       const cli::CliOutput cli =
@@ -60,7 +60,7 @@ class CwrWindowTest : public MainWindowFixture {
   void chartSeriesAndSwitches() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
     main_->OpenCwrWindow();
-    QVERIFY(main_->Action("CwrChartItem")->isEnabled());
+    QVERIFY(main_->Action(Command::CwrChart)->isEnabled());
     main_->GraphCommand();
     QVERIFY(Graph());
     const std::vector<CwrChartPoint> points = CwrChartPoints(*ws_);

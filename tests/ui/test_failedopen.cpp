@@ -78,7 +78,7 @@ class FailedOpenTest : public MainWindowFixture {
 
   void theScheduleWindowKeepsItsIrrigations() {
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/MAIZE.SES");
-    main_->Action("ScheduleItem")->trigger();
+    main_->Action(Command::Schedule)->trigger();
     QVERIFY(main_->Window(WindowSlot::CropSchedule));
     const std::string good = home_->File("maize.SCH");
     ui_->dialogAnswers = {good};

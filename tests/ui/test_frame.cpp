@@ -54,7 +54,7 @@ class FrameTest : public MainWindowFixture {
       QCOMPARE(ws_->session.FileName[size_t(k)], std::string("untitled"));
     }
     QCOMPARE(int(ws_->session.EtoKind), 0);
-    QVERIFY(!main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(!main_->ToolButton(ToolId::Save)->isEnabled());
     QVERIFY(!main_->EstimateShown());
     QVERIFY(ui_->shown.empty());
     main_->UpdateDataStatus();
@@ -359,13 +359,13 @@ class FrameTest : public MainWindowFixture {
 
   void minimisedWindowLeavesTheButtonsOff() {
     OpenMonthly();
-    QVERIFY(main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(main_->ToolButton(ToolId::Save)->isEnabled());
     Climate()->showMinimized();
-    QVERIFY(!main_->ToolButton("SaveToolButton")->isEnabled());
-    QVERIFY(!main_->ToolButton("NewToolButton")->isEnabled());
+    QVERIFY(!main_->ToolButton(ToolId::Save)->isEnabled());
+    QVERIFY(!main_->ToolButton(ToolId::New)->isEnabled());
     QVERIFY(!main_->ModuleButtonDown(ModuleButton::Climate));
     Climate()->showNormal();
-    QVERIFY(main_->ToolButton("SaveToolButton")->isEnabled());
+    QVERIFY(main_->ToolButton(ToolId::Save)->isEnabled());
     QVERIFY(main_->ModuleButtonDown(ModuleButton::Climate));
   }
 
@@ -393,20 +393,20 @@ class FrameTest : public MainWindowFixture {
   // Commands follow the state at once, not only when a menu opens.
   void commandsFollowTheStateAtOnce() {
     // New, Open and Open Session whenever the program runs.
-    QVERIFY(main_->Action("OpenItem")->isEnabled());
-    QVERIFY(main_->Action("OpenSessionItem")->isEnabled());
-    QVERIFY(main_->Menu("FileNewMenu")->isEnabled());
-    QVERIFY(!main_->Menu("CopyTableMenu")->isEnabled());
-    QVERIFY(!main_->Menu("CopyChartMenu")->isEnabled());
+    QVERIFY(main_->Action(Command::Open)->isEnabled());
+    QVERIFY(main_->Action(Command::OpenSession)->isEnabled());
+    QVERIFY(main_->Menu(MenuId::FileNew)->isEnabled());
+    QVERIFY(!main_->Menu(MenuId::CopyTable)->isEnabled());
+    QVERIFY(!main_->Menu(MenuId::CopyChart)->isEnabled());
     main_->ClimateButtonCommand();
     QVERIFY(Climate());
-    emit main_->Menu("FileMenu")->aboutToShow();
-    QVERIFY(!main_->Action("SaveItem")->isEnabled());
+    emit main_->Menu(MenuId::File)->aboutToShow();
+    QVERIFY(!main_->Action(Command::Save)->isEnabled());
     Type(Climate(), 2, kTMin, "12");
-    QVERIFY(main_->Action("SaveItem")->isEnabled());
-    QVERIFY(main_->ToolButton("SaveToolButton")->isEnabled());
-    QVERIFY(main_->Menu("CopyTableMenu")->isEnabled());
-    QVERIFY(!main_->Menu("CopyChartMenu")->isEnabled());
+    QVERIFY(main_->Action(Command::Save)->isEnabled());
+    QVERIFY(main_->ToolButton(ToolId::Save)->isEnabled());
+    QVERIFY(main_->Menu(MenuId::CopyTable)->isEnabled());
+    QVERIFY(!main_->Menu(MenuId::CopyChart)->isEnabled());
   }
 
   // File > Open without a window opens any data file in its own window.
@@ -426,7 +426,7 @@ class FrameTest : public MainWindowFixture {
 
   // New data open their windows: a new cropping pattern, the measured-ETo kinds.
   void newDataOpenTheirWindows() {
-    main_->Action("FileNewPattern")->trigger();
+    main_->NewAction(WindowSlot::CropPat)->trigger();
     QCOMPARE(main_->ChildCount(), 1);
     QVERIFY(main_->Window(WindowSlot::CropPat));
     QVERIFY(ui_->shown.empty());
@@ -473,18 +473,63 @@ class FrameTest : public MainWindowFixture {
     QCOMPARE(InfoText(InfoRequest::Version), std::string("VESKARO 8.0\n"));
   }
 
-  // The registry: one row per slot in slot order; the climate windows have their factories.
-  void registryHasOneRowPerWindow() {
+  // The registry: one row per slot in slot order, every slot once; each variant reaches its
+  // own window; chart partners point at charts and every chart has a window that shows it;
+  // the print boxes, module buttons and New entries are each claimed by a row.
+  void registryRowsAreConsistent() {
     int index = 0;
-    for (const WindowRow& row : WindowRows()) QCOMPARE(int(row.slot), index++);
+    for (const WindowRow& row : WindowRows()) {
+      QCOMPARE(int(row.slot), index++);
+      QVERIFY(row.create);
+      QVERIFY(row.helpPage && *row.helpPage);
+      QCOMPARE(HoldsData(row), row.role == WindowRole::Input);
+      QCOMPARE(row.recent != RecentKind::None, HoldsData(row));
+      QCOMPARE(row.newItem != Msg::Count_, row.newName != nullptr);
+    }
     QCOMPARE(index, int(WindowSlot::Count));
     for (int kind = 1; kind <= 6; ++kind) {
       const WindowRow& row = RowOf(ClimateSlot(EtoKindOf(kind)));
-      QCOMPARE(row.variant, kind);
-      QVERIFY(row.create);
+      QCOMPARE(int(row.eto), kind);
+    }
+    for (RainKind kind : {RainKind::Daily, RainKind::Decade, RainKind::Monthly})
+      QCOMPARE(RowOf(RainSlot(kind)).rain, kind);
+    QCOMPARE(RowOf(CropSlot(true)).crop, CropKind::Dry);
+    QCOMPARE(RowOf(CropSlot(false)).crop, CropKind::Rice);
+    for (const WindowRow& row : WindowRows()) {
+      QCOMPARE(row.chart != WindowSlot::Count, row.offers.chart);
+      if (row.chart != WindowSlot::Count) QCOMPARE(RowOf(row.chart).role, WindowRole::Chart);
+      if (row.role != WindowRole::Chart) continue;
+      bool shown = false;
+      for (const WindowRow& other : WindowRows()) shown |= other.chart == row.slot;
+      QVERIFY2(shown, "a chart no window shows");
+      // A schedule chart belongs to the schedule of its crop kind.
+      for (const WindowRow& other : WindowRows())
+        if (other.chart == row.slot && row.crop != CropKind::None) QCOMPARE(other.crop, row.crop);
+    }
+    for (int box = 0; box < int(PrintBox::Count); ++box) {
+      bool claimed = false;
+      for (const WindowRow& row : WindowRows()) claimed |= row.print == PrintBox(box);
+      QVERIFY(claimed);
+    }
+    for (const ModuleButtonRow& button : ModuleButtonRows()) {
+      bool claimed = false;
+      for (const WindowRow& row : WindowRows()) claimed |= row.button == button.button;
+      QVERIFY(claimed);
     }
     QVERIFY(SameFamily(WindowSlot::MonthEToPM, WindowSlot::DayMETo));
     QVERIFY(!SameFamily(WindowSlot::MonthEToPM, WindowSlot::MonthRain));
+    QVERIFY(!SameFamily(WindowSlot::Cwr, WindowSlot::Scheme));
+  }
+
+  // Every command of the table has its action, with the table's object name.
+  void everyCommandHasItsAction() {
+    StartProgram();
+    for (const CommandRow& row : CommandRows())
+      QCOMPARE(main_->Action(row.id)->objectName(), QString::fromLatin1(row.objectName));
+    for (const WindowRow& row : WindowRows())
+      if (row.newItem != Msg::Count_)
+        QCOMPARE(main_->NewAction(row.slot)->objectName(),
+                 QStringLiteral("FileNew") + QString::fromLatin1(row.newName));
   }
 
   void recentListKeepsItsOrder() {

@@ -71,8 +71,8 @@ class HelpTest : public MainWindowFixture {
 
   void helpTopicsOpensTheContents() {
     QVERIFY(!main_->HelpFolder().empty());
-    QVERIFY(main_->Action("HelpTopicsItem")->isEnabled());
-    main_->Action("HelpTopicsItem")->trigger();
+    QVERIFY(main_->Action(Command::HelpTopics)->isEnabled());
+    main_->Action(Command::HelpTopics)->trigger();
     QVERIFY(Help());
     QVERIFY(Help()->isVisible());
     QCOMPARE(Topic(), QStringLiteral("index.html"));
@@ -142,8 +142,8 @@ class HelpTest : public MainWindowFixture {
     QCOMPARE(Topic(), QStringLiteral("index.html"));
 
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/MAIZE.SES");
-    QVERIFY(main_->Action("ScheduleItem")->isEnabled());
-    main_->Action("ScheduleItem")->trigger();
+    QVERIFY(main_->Action(Command::Schedule)->isEnabled());
+    main_->Action(Command::Schedule)->trigger();
     QVERIFY(main_->Window(WindowSlot::CropSchedule));
     QCOMPARE(main_->ActiveChild(), main_->Window(WindowSlot::CropSchedule));
     THelpForm* first = Help();
@@ -244,7 +244,7 @@ class HelpTest : public MainWindowFixture {
     // From the Settings menu the user-defined schedule dialog helps on its own page.
     WhenModalShows(
         [&](QDialog* d) { clickHelp(qobject_cast<TUserdefschedule*>(d)->HelpButton(), user); });
-    main_->Action("UserTimingItem")->trigger();
+    main_->Action(Command::UserTiming)->trigger();
     QCOMPARE(user, QStringLiteral("user-schedule.html"));
 
     const std::string csv = home_->File("station.csv");

@@ -90,15 +90,15 @@ class LanguageTest : public MainWindowFixture {
   void aSwitchRetranslatesMenusWindowsAndMessages() {
     StartProgram();
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/MAIZE.SES");
-    main_->Action("ScheduleItem")->trigger();
+    main_->Action(Command::Schedule)->trigger();
     QVERIFY(Schedule());
     QCOMPARE(Schedule()->windowTitle(), QStringLiteral("Crop irrigation schedule"));
     const std::string englishTable = TableToCsv(Schedule()->Table()->Model()->Content());
     const std::vector<std::string> englishNumbers = Numbers();
 
     QVERIFY(main_->ChooseLanguage("fr", true));
-    QCOMPARE(main_->Menu("HelpMenu")->title(), QStringLiteral("&Aide"));
-    QCOMPARE(main_->Action("LanguageItem_fr")->isChecked(), true);
+    QCOMPARE(main_->Menu(MenuId::Help)->title(), QStringLiteral("&Aide"));
+    QCOMPARE(main_->LanguageAction("fr")->isChecked(), true);
     // French help pages exist: the switch says nothing and the help follows the language.
     QVERIFY(ui_->TextsOf("information").empty());
     QVERIFY(QString::fromStdString(main_->HelpFolder()).endsWith(QStringLiteral("/fr")));
@@ -121,9 +121,9 @@ class LanguageTest : public MainWindowFixture {
     QCOMPARE(ReadLanguage(ws_->SettingsFile), std::string("fr"));
 
     QVERIFY(main_->ChooseLanguage("es", true));
-    QCOMPARE(main_->Menu("HelpMenu")->title(), QStringLiteral("Ay&uda"));
+    QCOMPARE(main_->Menu(MenuId::Help)->title(), QStringLiteral("Ay&uda"));
     QVERIFY(main_->ChooseLanguage("en", true));
-    QCOMPARE(main_->Menu("HelpMenu")->title(), QStringLiteral("&Help"));
+    QCOMPARE(main_->Menu(MenuId::Help)->title(), QStringLiteral("&Help"));
     QCOMPARE(Schedule()->windowTitle(), QStringLiteral("Crop irrigation schedule"));
     QCOMPARE(TableToCsv(Schedule()->Table()->Model()->Content()), englishTable);
   }
@@ -137,8 +137,8 @@ class LanguageTest : public MainWindowFixture {
               "[Climate/ETo options]\r\nshowgeneralinfo=0\r\n[Language]\r\nLocale=es\r\n");
     main_ = std::make_unique<TMainForm>(*ws_);
     QCOMPARE(main_->CurrentLanguage(), std::string("es"));
-    QCOMPARE(main_->Menu("HelpMenu")->title(), QStringLiteral("Ay&uda"));
-    QVERIFY(main_->Action("LanguageItem_es")->isChecked());
+    QCOMPARE(main_->Menu(MenuId::Help)->title(), QStringLiteral("Ay&uda"));
+    QVERIFY(main_->LanguageAction("es")->isChecked());
     // A language the program does not know leaves it in English, with a message.
     main_.reset();
     WriteText(ws_->SettingsFile, "[Language]\r\nLocale=xx\r\n");

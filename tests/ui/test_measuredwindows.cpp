@@ -43,7 +43,7 @@ class MeasuredWindowTest : public MainWindowFixture {
     QCOMPARE(ws_->climate.MonthETo[1], 4.25);
     QCOMPARE(Cell(w, 2, 1), std::string("4.3"));
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
-    QVERIFY(main_->Action("SaveItem")->isEnabled());
+    QVERIFY(main_->Action(Command::Save)->isEnabled());
     main_->SaveCommandRun(SaveCommand::Save);
     main_->CloseAllWindows();
     main_->OpenCommandLineFile(home_->File("copy.PMM"));

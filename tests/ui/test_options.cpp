@@ -53,7 +53,7 @@ class OptionsTest : public MainWindowFixture {
     OpenMonthly();
     const std::string percent = Cell(Climate(), 2, kHum);
     const std::string wind = Cell(Climate(), 2, kWind);
-    QVERIFY(main_->Action("OptionsItem")->isEnabled());
+    QVERIFY(main_->Action(Command::Options)->isEnabled());
     WhenDialogShows([](TOptionsForm* d) {
       for (OptionPage p : {OptionPage::Eto, OptionPage::Rain, OptionPage::NonRice, OptionPage::Rice,
                            OptionPage::LandPrep})
@@ -65,7 +65,7 @@ class OptionsTest : public MainWindowFixture {
       d->List("OptionsHumidityComboBox")->setCurrentIndex(1);
       d->OkButton()->click();
     });
-    main_->Action("OptionsItem")->trigger();
+    main_->Action(Command::Options)->trigger();
     QVERIFY(!ws_->options.humidityasperc);
     QCOMPARE(int(ws_->session.SessionChanged), 1);
     const std::string kpa = Cell(Climate(), 2, kHum);
@@ -101,7 +101,7 @@ class OptionsTest : public MainWindowFixture {
 
   void toolButtonShowsThePageOfTheActiveModule() {
     OpenMonthly();
-    QToolButton* button = main_->ToolButton("OptionsToolButton");
+    QToolButton* button = main_->ToolButton(ToolId::Options);
     QVERIFY(button->isEnabled());
     WhenDialogShows([](TOptionsForm* d) {
       QVERIFY(d->PageShown(OptionPage::Eto));
@@ -150,7 +150,7 @@ class OptionsTest : public MainWindowFixture {
     QCOMPARE(int(ws_->options.ricetimopt), 9);
     QCOMPARE(int(ws_->options.puddlingapplopt), 3);
     QVERIFY(ws_->options.newtempnotaverage);
-    QVERIFY(main_->NewDataEstimateAll);
+    QVERIFY(main_->EstimateNewData());
     d->Prepare(OptionsOpening::AllPages);
     QVERIFY(!d->List("OptionsTempComboBox")->isEnabled());
   }
@@ -237,7 +237,7 @@ class OptionsTest : public MainWindowFixture {
     const std::string wind = Cell(Climate(), 2, kWind);
     WriteText(ws_->SettingsFile, "[Climate/ETo options]\r\nshowgeneralinfo=0\r\nwindaskmday=0\r\n");
     ui_->answers = {Answer::Ok};
-    main_->Action("LoadDefaultItem")->trigger();
+    main_->Action(Command::LoadDefault)->trigger();
     QVERIFY(!ws_->options.windaskmday);
     QVERIFY(std::abs(std::stod(Cell(Climate(), 2, kWind)) - std::stod(wind) / 86.4) < 0.06);
   }
@@ -246,8 +246,8 @@ class OptionsTest : public MainWindowFixture {
   // rice page shown, OK drops them and the schedule runs again.
   void adjustedRiceScheduleKeepsItsPages() {
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/RICE.SES");
-    QVERIFY(main_->Action("ScheduleItem")->isEnabled());
-    main_->Action("ScheduleItem")->trigger();
+    QVERIFY(main_->Action(Command::Schedule)->isEnabled());
+    main_->Action(Command::Schedule)->trigger();
     QVERIFY(main_->Window(WindowSlot::RiceSchedule));
     ws_->session.ScheduleAdjusted = true;
     TOptionsForm* d = Dialog();

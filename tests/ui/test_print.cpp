@@ -45,7 +45,7 @@ class PrintTest : public MainWindowFixture {
   void boxesFollowTheWindows() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
     main_->OpenCwrWindow();
-    QVERIFY(main_->Action("PrintItem")->isEnabled());
+    QVERIFY(main_->Action(Command::Print)->isEnabled());
     Print()->FollowWindows();
     QVERIFY(Print()->Box(PrintBox::Cwr)->isChecked());
     QVERIFY(Print()->Box(PrintBox::Climate)->isEnabled());

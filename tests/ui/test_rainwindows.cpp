@@ -76,7 +76,7 @@ class RainWindowTest : public MainWindowFixture {
     Type(w, 2, 1, "100");
     QCOMPARE(Cell(w, 2, 2), std::string("56.0"));
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsChanged));
-    QVERIFY(main_->Action("SaveItem")->isEnabled());
+    QVERIFY(main_->Action(Command::Save)->isEnabled());
     Type(w, 3, 1, "1000");
     QCOMPARE(ui_->TextsOf("message"), Strings({"Value out of range"}));
     QCOMPARE(Cell(w, 3, 1), std::string());

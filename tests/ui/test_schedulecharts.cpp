@@ -42,8 +42,8 @@ class ScheduleChartTest : public MainWindowFixture {
   void OpenChart(const char* session) {
     main_->OpenCommandLineFile(Session(session));
     main_->RunScheduleCommand();
-    QVERIFY(main_->Action("ScheduleChartItem")->isEnabled());
-    main_->Action("ScheduleChartItem")->trigger();
+    QVERIFY(main_->Action(Command::ScheduleChart)->isEnabled());
+    main_->Action(Command::ScheduleChart)->trigger();
   }
   static void CompareLine(QLineSeries* line, const std::vector<double>& x,
                           const std::vector<double>& y) {

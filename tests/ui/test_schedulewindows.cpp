@@ -41,8 +41,8 @@ class ScheduleWindowTest : public MainWindowFixture {
   }
   void OpenSchedule(const char* session) {
     main_->OpenCommandLineFile(Session(session));
-    QVERIFY(main_->Action("ScheduleItem")->isEnabled());
-    main_->Action("ScheduleItem")->trigger();
+    QVERIFY(main_->Action(Command::Schedule)->isEnabled());
+    main_->Action(Command::Schedule)->trigger();
     QVERIFY(Schedule());
   }
 

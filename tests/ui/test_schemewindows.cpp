@@ -37,7 +37,7 @@ class SchemeWindowTest : public MainWindowFixture {
     Example("MAIZE.CRO");
     Example("BEANS.CRO");
     ws_->session.Default(FolderKind::Crop) = home_->File("");
-    main_->Action("FileNewPattern")->trigger();
+    main_->NewAction(WindowSlot::CropPat)->trigger();
     QVERIFY(Pattern());
   }
 

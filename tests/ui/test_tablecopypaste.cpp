@@ -33,11 +33,11 @@ class TableCopyPasteTest : public MainWindowFixture {
   void copyTableFromTheEditMenuAndTheKeys() {
     auto* w = Climate();
     Focus(w, 2, kTMin);
-    QVERIFY(main_->Action("CopyDataOnlyItem")->isEnabled());
-    main_->Action("CopyDataOnlyItem")->trigger();
+    QVERIFY(main_->Action(Command::CopyDataOnly)->isEnabled());
+    main_->Action(Command::CopyDataOnly)->trigger();
     QVERIFY(Clipboard().startsWith(QStringLiteral("14.2\t")));
     QVERIFY(!Clipboard().contains(QStringLiteral("January")));
-    main_->Action("CopyDataHeadersItem")->trigger();
+    main_->Action(Command::CopyDataHeaders)->trigger();
     QVERIFY(Clipboard().contains(QStringLiteral("January\t14.2\t")));
     // Ctrl+C on the focused table copies it with its headings.
     SetClipboard(QString());
@@ -49,13 +49,13 @@ class TableCopyPasteTest : public MainWindowFixture {
   void exportTableAsCsv() {
     auto* w = Climate();
     Focus(w, 2, kTMin);
-    QVERIFY(main_->Action("ExportCsvItem")->isEnabled());
-    main_->Action("CopyDataHeadersItem")->trigger();
+    QVERIFY(main_->Action(Command::ExportCsv)->isEnabled());
+    main_->Action(Command::CopyDataHeaders)->trigger();
     QString expected = Clipboard();
     expected.replace(QStringLiteral("\t\r\n"), QStringLiteral("\r\n"));
     expected.replace(QLatin1Char('\t'), QLatin1Char(','));
     ui_->dialogAnswers = {home_->File("monthly")};
-    main_->Action("ExportCsvItem")->trigger();
+    main_->Action(Command::ExportCsv)->trigger();
     QCOMPARE(ui_->TextsOf("save"), Strings({"CSV files (*.csv)|*.csv"}));
     QCOMPARE(QString::fromStdString(ReadText(home_->File("monthly.CSV"))), expected);
     QVERIFY(expected.contains(QStringLiteral("January,14.2,")));
@@ -66,16 +66,16 @@ class TableCopyPasteTest : public MainWindowFixture {
     Focus(w, 2, kTMin);
     SetClipboard(QStringLiteral("10\t30\r\n11\t31\r\n"));
     main_->CommandsChanged();
-    QVERIFY(main_->Action("PasteTableItem")->isEnabled());
+    QVERIFY(main_->Action(Command::PasteTable)->isEnabled());
     ui_->answers = {Answer::Yes};
-    main_->Action("PasteTableItem")->trigger();
+    main_->Action(Command::PasteTable)->trigger();
     QCOMPARE(ui_->TextsOf("ask"), Strings({"Accept pasted data ?"}));
     QCOMPARE(ws_->climate.Data.Month[1].TMin, 10.0);
     QCOMPARE(ws_->climate.Data.Month[2].TMax, 31.0);
     QCOMPARE(Cell(w, 3, kTMin), std::string("11.0"));
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
     // Save follows at once.
-    QVERIFY(main_->Action("SaveItem")->isEnabled());
+    QVERIFY(main_->Action(Command::Save)->isEnabled());
   }
 
   void pasteAnsweredNoChangesNothing() {

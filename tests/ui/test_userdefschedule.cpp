@@ -20,7 +20,7 @@ class UserDefScheduleTest : public MainWindowFixture {
     return qobject_cast<TScheduleForm*>(main_->Window(WindowSlot::CropSchedule));
   }
   // Triggers the Settings item and runs `inside` while the dialog is shown modally.
-  void WithDialog(const char* item, std::function<void(TUserdefschedule*)> inside) {
+  void WithDialog(Command item, std::function<void(TUserdefschedule*)> inside) {
     bool ran = false;
     QTimer::singleShot(0, main_.get(), [&] {
       TUserdefschedule* d = Dialog();
@@ -49,9 +49,9 @@ class UserDefScheduleTest : public MainWindowFixture {
   void cleanup() { EndProgram(); }
 
   void typedEntriesOnlyThroughOk() {
-    QCOMPARE(main_->Action("UserTimingItem")->text(),
+    QCOMPARE(main_->Action(Command::UserTiming)->text(),
              QStringLiteral("Set user defined timing intervals"));
-    WithDialog("UserTimingItem", [this](TUserdefschedule* d) {
+    WithDialog(Command::UserTiming, [this](TUserdefschedule* d) {
       QCOMPARE(d->windowTitle(), QStringLiteral("User defined timing/application"));
       QVERIFY(d->CancelButton()->isDefault());
       TypeInto(d->Table(), 2, 1, "10");
@@ -65,7 +65,7 @@ class UserDefScheduleTest : public MainWindowFixture {
     QCOMPARE(ui_->TextsOf("error"), Strings({"Invalid entry"}));
     QCOMPARE(ui_->TextsOf("message"), Strings({"Value out of range"}));
     QCOMPARE(ws_->userTables.UserIrrDay[1], MissingInt);
-    WithDialog("UserDepthItem", [this](TUserdefschedule* d) {
+    WithDialog(Command::UserDepth, [this](TUserdefschedule* d) {
       TypeInto(d->Table(), 2, 2, "30");
       QCOMPARE(SheetCell(d->Table(), 2, 2), std::string("30"));
       d->OkButton()->click();
@@ -83,7 +83,7 @@ class UserDefScheduleTest : public MainWindowFixture {
     const std::vector<Irrigation> before = Irrigations();
     QVERIFY(before.size() >= 2);
     ws_->userTables.UserIrrDay[before.size() + 1] = 300;  // kept: after the list taken over
-    WithDialog("UserTimingItem", [](TUserdefschedule* d) {
+    WithDialog(Command::UserTiming, [](TUserdefschedule* d) {
       d->LoadButton()->click();
       d->OkButton()->click();
     });

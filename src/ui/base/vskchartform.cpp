@@ -18,7 +18,7 @@
 
 namespace vsk {
 
-TChartForm::TChartForm(TMainForm& main, WindowSlot slot) : TGraphForm(main, slot) {
+TChartForm::TChartForm(Shell& shell, WindowSlot slot) : TGraphForm(shell, slot) {
   auto* body = new QWidget;
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(4, 4, 4, 4);

@@ -20,7 +20,7 @@ namespace vsk {
 class TChartForm : public TGraphForm {
   Q_OBJECT
  public:
-  TChartForm(TMainForm& main, WindowSlot slot);
+  TChartForm(Shell& shell, WindowSlot slot);
 
   void CopyAsBitmap() override;
   void CopyAsMetafile() override;

@@ -6,20 +6,20 @@
 #include <QMouseEvent>
 #include <QWindowStateChangeEvent>
 
+#include "ui/base/vskshell.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
-Tvskchildform::Tvskchildform(TMainForm& main, WindowSlot slot)
-    : QMdiSubWindow(nullptr), main_(main), ws_(main.ws()), slot_(slot) {
+Tvskchildform::Tvskchildform(Shell& shell, WindowSlot slot)
+    : QMdiSubWindow(nullptr), shell_(shell), ws_(shell.ws()), slot_(slot) {
   setAttribute(Qt::WA_DeleteOnClose);
-  main_.RegisterWindow(this);
+  shell_.RegisterWindow(this);
 }
 
 Tvskchildform::~Tvskchildform() {
-  main_.UnregisterWindow(this);
+  shell_.UnregisterWindow(this);
 }
 
 SheetTable* Tvskchildform::MakeSheetTable(Sheet& sheet, QWidget* parent, const char* tableName,
@@ -27,7 +27,7 @@ SheetTable* Tvskchildform::MakeSheetTable(Sheet& sheet, QWidget* parent, const c
   auto* table = new SheetTable(ws_, sheet, parent);
   table->Table()->setObjectName(QString::fromLatin1(tableName));
   connect(table, &SheetTable::dataEdited, this, [edited] { edited(); });
-  connect(table, &SheetTable::currentCellChanged, this, [this] { main_.CommandsChanged(); });
+  connect(table, &SheetTable::currentCellChanged, this, [this] { shell_.CommandsChanged(); });
   connect(table->Table(), &QTableView::doubleClicked, this,
           [this] { RestoreDesignSizeAndCentre(); });
   return table;
@@ -42,13 +42,14 @@ void Tvskchildform::closeEvent(QCloseEvent* event) {
     return;
   }
   Closed();
-  main_.UnregisterWindow(this);
+  shell_.UnregisterWindow(this);
   QMdiSubWindow::closeEvent(event);
 }
 
 void Tvskchildform::Centre() {
-  int left = static_cast<int>((main_.width() - main_.ModulePanelWidth() - width()) * 0.5) - 1;
-  int top = static_cast<int>((main_.ModulePanelHeight() - height()) * 0.5) - 1;
+  const QSize area = shell_.PlacementArea();
+  int left = static_cast<int>((area.width() - width()) * 0.5) - 1;
+  int top = static_cast<int>((area.height() - height()) * 0.5) - 1;
   if (left < 0) left = 0;
   if (top < 0) top = 0;
   move(left, top);
@@ -76,11 +77,11 @@ void Tvskchildform::changeEvent(QEvent* event) {
     auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
     if (isMinimized() && !wasMinimised)
-      main_.ChildMinimised(this);
+      shell_.ChildMinimised(this);
     else if (wasMinimised && !isMinimized())
-      main_.ChildRestored(this);
+      shell_.ChildRestored(this);
     else if (isMaximized())
-      main_.ChildRestored(this);
+      shell_.ChildRestored(this);
   }
   QMdiSubWindow::changeEvent(event);
 }

@@ -9,7 +9,7 @@ namespace vsk {
 
 struct Workspace;
 class SheetTable;
-class TMainForm;
+class Shell;
 
 // One registry slot per child-window class.
 enum class WindowSlot : int {
@@ -53,7 +53,7 @@ enum class ModuleButton : int {
 class Tvskchildform : public QMdiSubWindow {
   Q_OBJECT
  public:
-  Tvskchildform(TMainForm& main, WindowSlot slot);
+  Tvskchildform(Shell& shell, WindowSlot slot);
   ~Tvskchildform() override;
 
   WindowSlot Slot() const { return slot_; }
@@ -90,7 +90,7 @@ class Tvskchildform : public QMdiSubWindow {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
-  TMainForm& main_;
+  Shell& shell_;
   Workspace& ws_;
 
  private:

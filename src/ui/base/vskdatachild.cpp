@@ -4,7 +4,7 @@
 #include "core/vskworkspace.h"
 
 #include "core/vskworkspace.h"
-#include "ui/shell/vskmain.h"
+#include "ui/base/vskshell.h"
 
 namespace vsk {
 
@@ -30,8 +30,8 @@ Msg SaveQuestionOf(DataKind kind) {
 
 }  // namespace
 
-TDataForm::TDataForm(TMainForm& main, WindowSlot slot, DataKind kind)
-    : Tvskchildform(main, slot), kind_(kind) {}
+TDataForm::TDataForm(Shell& shell, WindowSlot slot, DataKind kind)
+    : Tvskchildform(shell, slot), kind_(kind) {}
 
 void TDataForm::FormDeactivate() {
   Commit();
@@ -39,8 +39,8 @@ void TDataForm::FormDeactivate() {
 
 bool TDataForm::SaveQuestion() {
   if (ws_.session.StatusOf(kind_) != dsChanged) return true;
-  main_.BringToFront(this);
-  return main_.AskSaveChanges(ws_.text(SaveQuestionOf(kind_)));
+  shell_.BringToFront(this);
+  return shell_.AskSaveChanges(ws_.text(SaveQuestionOf(kind_)));
 }
 
 std::string TDataForm::FileName() const {
@@ -50,7 +50,7 @@ std::string TDataForm::FileName() const {
 bool TDataForm::MayClose() {
   Commit();
   // Closing all windows asked every question before the first window closed.
-  if (main_.ClosingConfirmed()) return true;
+  if (shell_.ClosingConfirmed()) return true;
   const bool may = SaveQuestion();
   ws_.session.CloseCancelled = !may;
   return may;

@@ -15,7 +15,7 @@ namespace vsk {
 class TDataForm : public Tvskchildform {
   Q_OBJECT
  public:
-  TDataForm(TMainForm& main, WindowSlot slot, DataKind kind);
+  TDataForm(Shell& shell, WindowSlot slot, DataKind kind);
 
   DataKind Kind() const { return kind_; }
 

@@ -3,12 +3,12 @@
 #include "core/vskglobal.h"
 #include "core/vsksession.h"
 #include "core/vskworkspace.h"
+#include "ui/base/vskshell.h"
 #include "ui/dialogs/vskdialogs.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
-TGraphForm::TGraphForm(TMainForm& main, WindowSlot slot) : Tvskchildform(main, slot) {}
+TGraphForm::TGraphForm(Shell& shell, WindowSlot slot) : Tvskchildform(shell, slot) {}
 
 bool TGraphForm::PictureFileDialog() {
   FileDialogRequest request;

@@ -12,7 +12,7 @@ namespace vsk {
 class TGraphForm : public Tvskchildform {
   Q_OBJECT
  public:
-  TGraphForm(TMainForm& main, WindowSlot slot);
+  TGraphForm(Shell& shell, WindowSlot slot);
 
   // The chart on the clipboard as a bitmap, or as a vector picture.
   virtual void CopyAsBitmap() = 0;

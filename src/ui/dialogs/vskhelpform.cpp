@@ -21,7 +21,7 @@
 #include "core/vskhelpfiles.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
-#include "ui/shell/vskmain.h"
+#include "ui/base/vskshell.h"
 
 namespace vsk {
 
@@ -264,8 +264,8 @@ void THelpForm::ResultChosen() {
 
 void ShowHelpFrom(QWidget* from, const std::string& topic) {
   for (QWidget* w = from; w; w = w->parentWidget())
-    if (auto* main = qobject_cast<TMainForm*>(w)) {
-      main->ShowHelp(topic);
+    if (auto* shell = dynamic_cast<Shell*>(w)) {
+      shell->ShowHelp(topic);
       return;
     }
 }

@@ -146,7 +146,7 @@ void TOptionsForm::LoadControls() {
   Select(List("OptionsSunComboBox"), static_cast<int>(o.sunshineunit) + 1);
   Select(List("OptionsEToComboBox"), o.etoasmmday ? 1 : 2);
   Select(List("OptionsTempComboBox"), o.newtempnotaverage ? 1 : 2);
-  Select(List("OptionsEToTypeComboBox"), main_.NewDataEstimateAll ? 2 : 1);
+  Select(List("OptionsEToTypeComboBox"), main_.EstimateNewData() ? 2 : 1);
   Check(erMethod_, o.ermethod >= 1 && o.ermethod <= 4 ? o.ermethod : 5);
   Select(List("timingcombobox"), o.timopt);
   Select(List("applicationcombobox"), o.applopt);
@@ -168,7 +168,7 @@ void TOptionsForm::LoadControls() {
     ShowField(Field(f.control), NumericValue(ws_.options, f));
   rainxLabel_->setText(Field("rainxintedit")->text());
   loading_ = false;
-  if (main_.NewDataEstimateAll) EtoTypeChanged();
+  if (main_.EstimateNewData()) EtoTypeChanged();
 }
 
 void TOptionsForm::SelectDependentPages() {
@@ -246,7 +246,7 @@ void TOptionsForm::ApplyField(const char* control) {
 // ---- apply ---------------------------------------------------------------------------
 
 void TOptionsForm::ApplyEtoPage() {
-  main_.NewDataEstimateAll = List("OptionsEToTypeComboBox")->currentIndex() == 1;
+  main_.SetEstimateNewData(List("OptionsEToTypeComboBox")->currentIndex() == 1);
   ws_.options.newtempnotaverage = List("OptionsTempComboBox")->currentIndex() == 0;
   ClimateUnits units;
   units.humidityasperc = List("OptionsHumidityComboBox")->currentIndex() == 0;

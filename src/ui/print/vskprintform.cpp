@@ -18,10 +18,11 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskchartform.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/base/vsktablewindow.h"
 #include "ui/dialogs/vskhelpform.h"
 #include "ui/print/vskpreview.h"
-#include "ui/shell/vskmain.h"
+#include "ui/shell/vskwindowregistry.h"
 
 namespace vsk {
 
@@ -29,47 +30,24 @@ namespace {
 
 using enum WindowSlot;
 
-// The windows whose report a box prints.
+// The windows whose report a box prints: the rows that name the box.
 std::vector<WindowSlot> SlotsOf(PrintBox box) {
-  switch (box) {
-    case PrintBox::Climate:
-      return {MonthEToPM, DecEToPM, DayEToPM, MonthMETo, DecMETo, DayMETo};
-    case PrintBox::Rain:
-      return {MonthRain, DecRain, DayRain};
-    case PrintBox::Crop:
-      return {WindowSlot::Crop, Rice};
-    case PrintBox::Soil:
-      return {WindowSlot::Soil};
-    case PrintBox::CropPat:
-      return {CropPat};
-    case PrintBox::Cwr:
-      return {WindowSlot::Cwr};
-    case PrintBox::Schedule:
-      return {CropSchedule, RiceSchedule};
-    case PrintBox::Scheme:
-      return {WindowSlot::Scheme};
-    case PrintBox::ClimateChart:
-      return {ClimateGraph};
-    case PrintBox::CwrChart:
-      return {CwrGraph};
-    case PrintBox::ScheduleChart:
-      return {CropScheduleGraph, RiceScheduleGraph};
-    case PrintBox::Count:
-      break;
-  }
-  return {};
+  std::vector<WindowSlot> printed;
+  for (const WindowRow& row : WindowRows())
+    if (row.print == box) printed.push_back(row.slot);
+  return printed;
 }
 
 // Shows a text in the main window's status bar while it lives, and clears it at the end.
 class StatusText {
  public:
-  StatusText(TMainForm& main, const QString& text) : main_(main) { main_.ShowStatusText(text); }
-  ~StatusText() { main_.ShowStatusText({}); }
+  StatusText(Shell& shell, const QString& text) : shell_(shell) { shell_.ShowStatusText(text); }
+  ~StatusText() { shell_.ShowStatusText({}); }
   StatusText(const StatusText&) = delete;
   StatusText& operator=(const StatusText&) = delete;
 
  private:
-  TMainForm& main_;
+  Shell& shell_;
 };
 
 }  // namespace
@@ -89,10 +67,10 @@ void TReportFontDialog::done(int result) {
   QFontDialog::done(result);
 }
 
-TPrintForm::TPrintForm(TMainForm& main)
-    : QDialog(&main),
-      main_(main),
-      ws_(main.ws()),
+TPrintForm::TPrintForm(Shell& shell)
+    : QDialog(shell.DialogParent()),
+      shell_(shell),
+      ws_(shell.ws()),
       printer_(QPrinter::HighResolution),
       textPrinter_(QPrinter::HighResolution),
       pdfPrinter_(QPrinter::HighResolution),
@@ -174,11 +152,11 @@ TPrintForm::TPrintForm(TMainForm& main)
 }
 
 void TPrintForm::FollowWindows() {
-  const Tvskchildform* active = main_.ActiveChild();
+  const Tvskchildform* active = shell_.ActiveChild();
   for (size_t i = 0; i < boxes_.size(); ++i) {
     bool open = false, isActive = false;
     for (WindowSlot slot : SlotsOf(static_cast<PrintBox>(i))) {
-      open |= main_.Window(slot) != nullptr;
+      open |= shell_.Window(slot) != nullptr;
       isActive |= active && active->Slot() == slot;
     }
     boxes_[i]->setEnabled(open);
@@ -218,7 +196,7 @@ ReportOptions TPrintForm::Options() const {
   options.commaSeparated = toText_->isChecked() && commas_->isChecked();
   options.allMonths = !currentMonth_->isEnabled() || allMonths_->isChecked();
   // The month shown in the daily climate window.
-  if (Tvskchildform* climate = main_.Window(DayEToPM))
+  if (Tvskchildform* climate = shell_.Window(DayEToPM))
     if (SheetTable* table = climate->FocusedTable()) options.currentMonth = table->CurrentTab();
   return options;
 }
@@ -229,7 +207,7 @@ ReportFooter TPrintForm::Footer() const {
 }
 
 std::vector<ReportBlock> TPrintForm::Blocks() {
-  main_.Commit();
+  shell_.Commit();
   bool enabled[static_cast<size_t>(PrintBox::Count)];
   bool ticked[static_cast<size_t>(PrintBox::Count)];
   for (size_t i = 0; i < boxes_.size(); ++i) {
@@ -248,7 +226,7 @@ std::vector<ReportBlock> TPrintForm::Blocks() {
     }
     // The chart as its window shows it, with the window's caption as title.
     for (WindowSlot slot : SlotsOf(box))
-      if (auto* chart = qobject_cast<TChartForm*>(main_.Window(slot))) {
+      if (auto* chart = qobject_cast<TChartForm*>(shell_.Window(slot))) {
         ReportSection title{{"", chart->windowTitle().toStdString()}, {}};
         blocks.push_back({title, chart->Picture()});
       }
@@ -277,7 +255,7 @@ bool TPrintForm::CheckPrinter(bool printing) {
 
 std::optional<TReportform> TPrintForm::Prepare(bool preview) {
   const StatusText status(
-      main_, QText(ws_, preview ? Msg::PrintPreparingPreview : Msg::PrintPreparingData));
+      shell_, QText(ws_, preview ? Msg::PrintPreparingPreview : Msg::PrintPreparingData));
   const bool printer = toPrinter_->isChecked();
   if (printer && !CheckPrinter(!preview)) return std::nullopt;
   TReportform report;

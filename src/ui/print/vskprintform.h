@@ -19,7 +19,7 @@ class QRadioButton;
 
 namespace vsk {
 
-class TMainForm;
+class Shell;
 struct Workspace;
 
 // The font dialog of the report: fixed-pitch fonts only, and a size of 6 to 20 points (OK with
@@ -37,7 +37,7 @@ class TReportFontDialog : public QFontDialog {
 class TPrintForm : public QDialog {
   Q_OBJECT
  public:
-  explicit TPrintForm(TMainForm& main);
+  explicit TPrintForm(Shell& shell);
 
   // Sets the boxes from the open windows, then shows the dialog modally.
   int Execute();
@@ -83,7 +83,7 @@ class TPrintForm : public QDialog {
   ReportFooter Footer() const;
   ReportOptions Options() const;
 
-  TMainForm& main_;
+  Shell& shell_;
   Workspace& ws_;
   QPrinter printer_;
   // The paper of a text file (A4 portrait, margins of 2 mm) and of a PDF file, for their

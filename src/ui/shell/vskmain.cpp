@@ -128,16 +128,32 @@ QString TMainForm::StatusText() const {
   return statusBar()->currentMessage();
 }
 
-QAction* TMainForm::Action(const char* name) const {
-  return findChild<QAction*>(QString::fromLatin1(name));
+QAction* TMainForm::Action(Command id) const {
+  QAction* a = actions_.at(static_cast<size_t>(id));
+  Q_ASSERT_X(a, "TMainForm::Action", "a command without an action");
+  return a;
 }
 
-QMenu* TMainForm::Menu(const char* name) const {
-  return findChild<QMenu*>(QString::fromLatin1(name));
+QMenu* TMainForm::Menu(MenuId id) const {
+  QMenu* m = menus_.at(static_cast<size_t>(id));
+  Q_ASSERT_X(m, "TMainForm::Menu", "a menu that was not built");
+  return m;
 }
 
-QToolButton* TMainForm::ToolButton(const char* name) const {
-  return findChild<QToolButton*>(QString::fromLatin1(name));
+QToolButton* TMainForm::ToolButton(ToolId id) const {
+  QToolButton* b = tools_.at(static_cast<size_t>(id));
+  Q_ASSERT_X(b, "TMainForm::ToolButton", "a tool button that was not built");
+  return b;
+}
+
+QAction* TMainForm::NewAction(WindowSlot slot) const {
+  QAction* a = newActions_.at(static_cast<size_t>(slot));
+  Q_ASSERT_X(a, "TMainForm::NewAction", "a window without a File > New entry");
+  return a;
+}
+
+std::vector<std::string> TMainForm::RecentCropFiles() const {
+  return Recent(RecentKind::Crop).Entries();
 }
 
 QLabel* TMainForm::StatusField(int index) const {
@@ -148,12 +164,8 @@ bool TMainForm::EstimateShown() const {
   return estimateShown_->isVisible();
 }
 
-int TMainForm::ModulePanelWidth() const {
-  return modulePanel_->width();
-}
-
-int TMainForm::ModulePanelHeight() const {
-  return modulePanel_->height();
+QSize TMainForm::PlacementArea() const {
+  return {width() - modulePanel_->width(), modulePanel_->height()};
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -232,7 +244,7 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
     if (lastActive_) lastActive_->FormDeactivate();
     lastActive_ = next;
     if (next) {
-      statusModel_.Forget(RowOf(next->Slot()).kind);
+      if (const auto kind = RowOf(next->Slot()).data) statusModel_.Forget(*kind);
       next->FormActivate();
     }
   }
@@ -267,51 +279,52 @@ TPMClimateForm* TMainForm::OpenPenmanMonteithWindow() const {
 // ---- commands follow the state --------------------------------------------------------
 
 void TMainForm::UpdateCommands() {
-  if (shuttingDown_ || !saveButton_) return;
+  if (shuttingDown_ || !tools_.back()) return;
   Tvskchildform* active = ActiveChild();
   // A minimised active child offers nothing until it is restored or another one activated.
   const WindowRow* row = active && !active->isMinimized() ? &RowOf(active->Slot()) : nullptr;
-  const bool input = row && row->holdsData;
+  const bool input = row && HoldsData(*row);
   const bool chart = row && row->role == WindowRole::Chart;
   // A schedule can always be saved: unadjusted, its file holds the computed irrigations.
-  const bool scheduleInput = input && row->kind == DataKind::Schedule;
-  const bool saveable = (input && ws_.session.HasData(row->kind)) || scheduleInput || chart;
+  const bool scheduleInput = row && Holds(*row, DataKind::Schedule);
+  const bool saveable = (input && ws_.session.HasData(*row->data)) || scheduleInput || chart;
   const WindowSlot chartSlot = row ? ChartOf(row->slot) : WindowSlot::Count;
-  newButton_->setEnabled(input && !scheduleInput);
-  openButton_->setEnabled(input);
-  saveButton_->setEnabled(saveable);
-  closeButton_->setEnabled(row != nullptr);
+  ToolButton(ToolId::New)->setEnabled(input && !scheduleInput);
+  ToolButton(ToolId::Open)->setEnabled(input);
+  ToolButton(ToolId::Save)->setEnabled(saveable);
+  ToolButton(ToolId::Close)->setEnabled(row != nullptr);
   // Printing comes with its dialog.
-  printButton_->setEnabled(row && row->offers.print);
-  graphButton_->setEnabled(chartSlot != WindowSlot::Count && RowOf(chartSlot).create);
-  optionsButton_->setEnabled(row && row->offers.options);
+  ToolButton(ToolId::Print)->setEnabled(row && row->offers.print);
+  ToolButton(ToolId::Chart)->setEnabled(chartSlot != WindowSlot::Count && RowOf(chartSlot).create);
+  ToolButton(ToolId::Options)->setEnabled(row && row->offers.options);
   SetNewMenu(input ? row->newMenu : NewMenuKind::None);
   SetOpenList(input ? row->recent : RecentKind::None);
   PressModuleButton(row ? row->button : ModuleButton::Count);
   UpdateEstimateButton(row ? active : nullptr);
 
   const bool any = ChildCount() > 0;
-  Action("SaveSessionItem")->setEnabled(any);
-  Action("SaveSessionAsItem")->setEnabled(any);
-  for (const char* item : {"SaveItem", "SaveAsItem", "SaveAllItem"})
-    Action(item)->setEnabled(saveable);
-  Action("PrintItem")->setEnabled(printButton_->isEnabled());
-  Action("ExportCsvItem")->setEnabled(ActiveTable() != nullptr);
+  Action(Command::SaveSession)->setEnabled(any);
+  Action(Command::SaveSessionAs)->setEnabled(any);
+  for (Command id : {Command::Save, Command::SaveAs, Command::SaveAll})
+    Action(id)->setEnabled(saveable);
+  Action(Command::Print)->setEnabled(ToolButton(ToolId::Print)->isEnabled());
+  Action(Command::ExportCsv)->setEnabled(ActiveTable() != nullptr);
   const SessionState& s = ws_.session;
   const bool cwr = s.HasData(DataKind::Climate) && s.HasData(DataKind::Rain) &&
                    s.HasData(DataKind::Crop) && RowOf(WindowSlot::Cwr).create;
-  Action("CwrItem")->setEnabled(cwr);
+  Action(Command::Cwr)->setEnabled(cwr);
   const WindowSlot scheduleChart =
       s.CropIsDry ? WindowSlot::CropScheduleGraph : WindowSlot::RiceScheduleGraph;
-  Action("ScheduleChartItem")
+  Action(Command::ScheduleChart)
       ->setEnabled((Window(WindowSlot::CropSchedule) || Window(WindowSlot::RiceSchedule)) &&
                    RowOf(scheduleChart).create);
-  Action("CwrChartItem")->setEnabled(Window(WindowSlot::Cwr) && RowOf(WindowSlot::CwrGraph).create);
+  Action(Command::CwrChart)
+      ->setEnabled(Window(WindowSlot::Cwr) && RowOf(WindowSlot::CwrGraph).create);
   const WindowSlot schedule = s.CropIsDry ? WindowSlot::CropSchedule : WindowSlot::RiceSchedule;
-  Action("ScheduleItem")->setEnabled(cwr && s.HasData(DataKind::Soil) && RowOf(schedule).create);
-  Action("SchemeItem")
+  Action(Command::Schedule)->setEnabled(cwr && s.HasData(DataKind::Soil) && RowOf(schedule).create);
+  Action(Command::Scheme)
       ->setEnabled(cwr && s.HasData(DataKind::Pattern) && RowOf(WindowSlot::Scheme).create);
-  Action("ClimateChartItem")
+  Action(Command::ClimateChart)
       ->setEnabled((s.HasData(DataKind::Climate) || s.HasData(DataKind::Rain)) &&
                    RowOf(WindowSlot::ClimateGraph).create);
   UpdateEditMenu();
@@ -329,10 +342,14 @@ bool TMainForm::ModuleButtonDown(ModuleButton button) const {
 }
 
 void TMainForm::SetNewMenu(NewMenuKind kind) {
-  QMenu* menu = newMenus_[static_cast<size_t>(kind)];
-  if (newButton_->menu() == menu) return;
-  newButton_->setMenu(menu);
-  newButton_->setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+  QMenu* menu = nullptr;
+  if (kind == NewMenuKind::Climate) menu = Menu(MenuId::ClimateNew);
+  if (kind == NewMenuKind::Rain) menu = Menu(MenuId::RainNew);
+  if (kind == NewMenuKind::Crop) menu = Menu(MenuId::CropNew);
+  QToolButton* newButton = ToolButton(ToolId::New);
+  if (newButton->menu() == menu) return;
+  newButton->setMenu(menu);
+  newButton->setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
 }
 
 void TMainForm::SetOpenList(RecentKind kind) {
@@ -349,11 +366,10 @@ void TMainForm::AddRecentFile(RecentKind kind, const std::string& path) {
 
 void TMainForm::UpdateEstimateButton(const Tvskchildform* active) {
   TPMClimateForm* pm = OpenPenmanMonteithWindow();
-  const bool climateActive =
-      active && RowOf(active->Slot()).holdsData && RowOf(active->Slot()).kind == DataKind::Climate;
+  const bool climateActive = active && Holds(RowOf(active->Slot()), DataKind::Climate);
   const bool shown = pm && climateActive && !ws_.options.estimateall;
   estimateShown_->setVisible(shown);
-  estimateButton_->setEnabled(shown && pm->EstimateAvailable());
+  ToolButton(ToolId::Estimate)->setEnabled(shown && pm->EstimateAvailable());
 }
 
 // ---- status -----------------------------------------------------------------------------

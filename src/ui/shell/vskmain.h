@@ -18,6 +18,8 @@
 #include "core/vsksessionstate.h"
 #include "output/vskstatusmodel.h"
 #include "ui/base/vskchild.h"
+#include "ui/base/vskshell.h"
+#include "ui/shell/vskcommands.h"
 #include "ui/shell/vsklanguage.h"
 #include "ui/shell/vskrecent.h"
 #include "ui/shell/vskwindowregistry.h"
@@ -48,15 +50,41 @@ enum class OptionsOpening;
 
 enum class SaveCommand { Save, SaveAs, SaveAll };
 
-class TMainForm : public QMainWindow, public SessionHost {
+class TMainForm : public QMainWindow, public SessionHost, public Shell {
   Q_OBJECT
  public:
   // `commandLine` is the file named on the command line (the arguments joined), or empty.
   TMainForm(Workspace& ws, std::string commandLine = {});
   ~TMainForm() override;
 
-  Workspace& ws() { return ws_; }
+  Workspace& ws() override { return ws_; }
   QMdiArea* MdiArea() const { return mdi_; }
+
+  // ---- the shell the child windows and dialogs know ----
+  void RegisterWindow(Tvskchildform* window) override;
+  void UnregisterWindow(Tvskchildform* window) override;
+  void ChildMinimised(Tvskchildform* window) override;
+  void ChildRestored(Tvskchildform* window) override;
+  void BringToFront(Tvskchildform* window) override;
+  QSize PlacementArea() const override;
+  Tvskchildform* Window(WindowSlot slot) const override {
+    return registry_[static_cast<size_t>(slot)];
+  }
+  Tvskchildform* ActiveChild() const override;
+  void CommandsChanged() override { UpdateCommands(); }
+  void ChartFollows(WindowSlot chart, bool close) override;
+  void ClimateDataEdited() override;
+  void OptionsApplied(bool nonRiceShown, bool riceShown) override;
+  bool AskSaveChanges(std::string_view question) override;
+  bool ClosingConfirmed() const override { return closingConfirmed_; }
+  void ShowStatusText(const QString& text) override;
+  bool ModuleButtonDown(ModuleButton button) const override;
+  std::vector<std::string> RecentCropFiles() const override;
+  bool EstimateNewData() const override { return estimateNewData_; }
+  void SetEstimateNewData(bool all) override { estimateNewData_ = all; }
+  QWidget* DialogParent() override { return this; }
+  void Commit() override;
+  void ShowHelp(const std::string& topic = {}) override;
 
   // ---- operations used by the child windows and the session commands ----
   void OpenClimateWindow(EtoKind kind, bool reload);
@@ -76,8 +104,6 @@ class TMainForm : public QMainWindow, public SessionHost {
   void OpenChartWindow(WindowSlot chart);
   // The climate/ETo/rain chart from the Charts menu: it shows ETo first.
   void ClimateChartCommand();
-  // Climate/ETo or rain data changed in their window: an open climate/ETo/rain chart follows.
-  void ClimateDataEdited();
   // The Chart tool button: the chart of the active window.
   void GraphCommand();
   // Switches the program to the language of `code` ("en", "fr", "es"): menus, captions, open
@@ -86,16 +112,10 @@ class TMainForm : public QMainWindow, public SessionHost {
   // language applied at start-up. False when the language has no readable translation.
   bool ChooseLanguage(const std::string& code, bool fromMenu);
   const std::string& CurrentLanguage() const { return language_.Current(); }
-  bool AskSaveChanges(std::string_view question);
   bool SaveActiveDataWindow(SaveCommand command);
   // False when a window refused to close. Every save question is asked first: Cancel at
   // any of them closes nothing.
   bool CloseAllWindows() override;
-  // True while CloseAllWindows closes windows whose questions were already answered.
-  bool ClosingConfirmed() const { return closingConfirmed_; }
-  // The state behind the commands changed (an edit, a new current cell, a window came or
-  // went): tool buttons, menu items, module buttons and Estimate follow at once.
-  void CommandsChanged() { UpdateCommands(); }
 
   // ---- the session commands' host ----
   bool ReadDataFile(DataKind kind, const std::string& path) override;
@@ -104,27 +124,12 @@ class TMainForm : public QMainWindow, public SessionHost {
   void RunScheduleCommand() override;
 
   // ---- window registry ----
-  void RegisterWindow(Tvskchildform* window);
-  void UnregisterWindow(Tvskchildform* window);
-  Tvskchildform* Window(WindowSlot slot) const { return registry_[static_cast<size_t>(slot)]; }
-  Tvskchildform* ActiveChild() const;
   TDataForm* ActiveDataForm() const;
   int ChildCount() const;
-  // Brings a window to the front, restored when minimised.
-  void BringToFront(Tvskchildform* window);
-  void ChildMinimised(Tvskchildform* window);
-  void ChildRestored(Tvskchildform* window);
-  int ModulePanelWidth() const;
-  int ModulePanelHeight() const;
-  // Commits the pending edit of the active input window.
-  void Commit();
-  bool ModuleButtonDown(ModuleButton button) const;
   void AddRecentFile(RecentKind kind, const std::string& path);
   const RecentFileList& Recent(RecentKind kind) const { return recent_[static_cast<size_t>(kind)]; }
 
   TPMClimateForm* OpenPenmanMonteithWindow() const;
-  // The estimation mode for new climate data (set by the options dialog; off at start).
-  bool NewDataEstimateAll = false;
 
   // ---- commands ----
   void NewCommand();
@@ -159,9 +164,6 @@ class TMainForm : public QMainWindow, public SessionHost {
   // File > Print and the Print tool button: the print dialog.
   void PrintCommand();
   TPrintForm* PrintDialog();
-  // The options dialog applied its controls: the windows that show options follow; the
-  // schedule window of a page that was shown drops its adjustments and runs again.
-  void OptionsApplied(bool nonRiceShown, bool riceShown);
   // The two dialogs, made at their first use and kept.
   TOptionsForm* OptionsDialog();
   TFoldersForm* FoldersDialog();
@@ -177,9 +179,6 @@ class TMainForm : public QMainWindow, public SessionHost {
   // A new folder of pages; an open help window shows the same page from it. An empty folder
   // (a language without pages) changes nothing: the pages in force stay.
   void SetHelpFolder(std::string folder);
-  // Opens the help window on a topic ("page.html" or "page.html#anchor"); an empty topic
-  // shows the contents. Without help pages the user is told so.
-  void ShowHelp(const std::string& topic = {});
   // The topic of the active child window (its registry row), or empty (the contents) when no
   // child window is active. F1 opens it.
   std::string ActiveHelpTopic() const;
@@ -197,9 +196,6 @@ class TMainForm : public QMainWindow, public SessionHost {
 
   // Opens the file named on the command line.
   void OpenCommandLineFile(const std::string& path);
-  // A text in the status bar along the bottom of the frame, shown at once; an empty text
-  // clears it.
-  void ShowStatusText(const QString& text);
   QString StatusText() const;
   // The status update (run from the idle timer at most once per whole second).
   void UpdateDataStatus();
@@ -209,13 +205,17 @@ class TMainForm : public QMainWindow, public SessionHost {
   bool WelcomeShown() const { return welcomeShown_; }
 
   // ---- for tests and scripts ----
-  QToolButton* ToolButton(const char* name) const;
+  // The action of a command, the menus and tool buttons by id; the New menu entry of a window
+  // (File > New) and the Language menu's entry of a language.
+  QAction* Action(Command id) const;
+  QMenu* Menu(MenuId id) const;
+  QToolButton* ToolButton(ToolId id) const;
+  QAction* NewAction(WindowSlot slot) const;
+  QAction* LanguageAction(const std::string& code) const;
   QToolButton* ModuleButtonWidget(ModuleButton button) const {
     return moduleButtons_[static_cast<size_t>(button)];
   }
   QLabel* StatusField(int index) const;
-  QAction* Action(const char* name) const;
-  QMenu* Menu(const char* name) const;
   bool EstimateShown() const;
 
  protected:
@@ -243,7 +243,20 @@ class TMainForm : public QMainWindow, public SessionHost {
   void SelectHelp(bool fromMenu);
   void BuildModulePanel();
   void LayoutPanels();
-  QAction* AddAction(QMenu* menu, const char* name, Msg text, bool enabled = true);
+  // One action per command, from the command table; menus made of them.
+  void MakeActions();
+  QMenu* AddMenu(QMenu* parent, MenuId id, const char* name, Msg title);
+  // The commands in order; Command::Count stands for a separator.
+  void AddCommands(QMenu* menu, std::initializer_list<Command> ids);
+  // What a command does.
+  void Run(Command id);
+  void RunEditCommand(Command id);
+  // A module button's command: the window of its module, opened or brought to the front.
+  void ModuleCommand(ModuleButton button);
+  // File > New > (kind): the module's window, then new data of the kind of `slot`.
+  void FileNew(WindowSlot slot);
+  // The New tool button's drop-down: new data of the kind of `slot` in its family's window.
+  void NewKind(WindowSlot slot);
   void UpdateEditMenu();
   void RebuildRecentMenu();
 
@@ -296,25 +309,15 @@ class TMainForm : public QMainWindow, public SessionHost {
   DataStatusModel statusModel_;
   std::array<QToolButton*, static_cast<size_t>(ModuleButton::Count)> moduleButtons_{};
   std::array<bool, static_cast<size_t>(ModuleButton::Count)> moduleDown_{};
-  QToolButton* newButton_ = nullptr;
-  QToolButton* openButton_ = nullptr;
-  QToolButton* saveButton_ = nullptr;
-  QToolButton* closeButton_ = nullptr;
-  QToolButton* printButton_ = nullptr;
-  QToolButton* graphButton_ = nullptr;
-  QToolButton* optionsButton_ = nullptr;
-  QToolButton* estimateButton_ = nullptr;
-  QAction* estimateAction_ = nullptr;
-  QAction* estimateShown_ = nullptr;
-  QMenu* fileMenu_ = nullptr;
-  QMenu* fileNewMenu_ = nullptr;
-  QMenu* editMenu_ = nullptr;
-  QMenu* windowMenu_ = nullptr;
-  std::array<QMenu*, 4> newMenus_{};  // the New tool button's drop-down per NewMenuKind
-  QMenu* recentMenu_ = nullptr;
+  std::array<QAction*, static_cast<size_t>(Command::Count)> actions_{};
+  std::array<QMenu*, static_cast<size_t>(MenuId::Count)> menus_{};
+  std::array<QToolButton*, static_cast<size_t>(ToolId::Count)> tools_{};
+  std::array<QAction*, static_cast<size_t>(WindowSlot::Count)> newActions_{};
+  QAction* estimateShown_ = nullptr;  // shows or hides the Estimate tool button
+  bool estimateNewData_ = false;
   RecentKind shownRecent_ = RecentKind::None;
   std::array<Tvskchildform*, static_cast<size_t>(WindowSlot::Count)> registry_{};
-  std::array<RecentFileList, 6> recent_;
+  std::array<RecentFileList, kRecentKindCount> recent_;
   TOptionsForm* optionsForm_ = nullptr;
   TFoldersForm* foldersForm_ = nullptr;
   TUserdefschedule* userDefForm_ = nullptr;

@@ -35,7 +35,7 @@ WindowSlot SlotOfFile(const std::string& path, bool cropIsDry) {
     case DataKind::Climate:
       return ClimateSlot(EtoKindOf(file->etoKind));
     case DataKind::Rain:
-      return RainSlot(file->rainKind);
+      return RainSlot(static_cast<RainKind>(file->rainKind));
     case DataKind::Crop:
       return CropSlot(cropIsDry);
     case DataKind::Soil:
@@ -103,7 +103,8 @@ void TMainForm::OpenClimateWindow(EtoKind kind, bool reload) {
 
 void TMainForm::OpenRainWindow(int rainKind) {
   ws_.session.RainKind = static_cast<byte>(rainKind);
-  if (Tvskchildform* w = OpenFamilyWindow(RainSlot(rainKind), false)) w->Refresh();
+  if (Tvskchildform* w = OpenFamilyWindow(RainSlot(static_cast<RainKind>(rainKind)), false))
+    w->Refresh();
 }
 
 void TMainForm::OpenCropWindow(bool dry) {
@@ -151,8 +152,8 @@ void TMainForm::GraphCommand() {
   // The climate/ETo/rain chart shows ETo first when asked for from climate/ETo data, the rain
   // when asked for from rain data.
   const WindowRow& row = RowOf(active->Slot());
-  if (row.holdsData && (row.kind == DataKind::Climate || row.kind == DataKind::Rain))
-    ws_.session.ChartShowsEto = row.kind == DataKind::Climate;
+  if (Holds(row, DataKind::Climate) || Holds(row, DataKind::Rain))
+    ws_.session.ChartShowsEto = Holds(row, DataKind::Climate);
   OpenChartWindow(ChartOf(active->Slot()));
 }
 
@@ -163,7 +164,16 @@ void TMainForm::ClimateChartCommand() {
 }
 
 void TMainForm::ClimateDataEdited() {
-  if (Tvskchildform* chart = Window(WindowSlot::ClimateGraph)) chart->Refresh();
+  ChartFollows(WindowSlot::ClimateGraph, false);
+}
+
+void TMainForm::ChartFollows(WindowSlot chart, bool close) {
+  Tvskchildform* w = Window(chart);
+  if (!w) return;
+  if (close)
+    w->close();
+  else
+    w->Refresh();
 }
 
 void TMainForm::OpenCropPatternWindow() {
@@ -197,9 +207,17 @@ bool TMainForm::SaveActiveDataWindow(SaveCommand command) {
 
 std::vector<Tvskchildform*> TMainForm::WindowsInCloseOrder() const {
   std::vector<Tvskchildform*> order;
-  for (WindowSlot s :
-       {WindowSlot::CropSchedule, WindowSlot::RiceSchedule, WindowSlot::Cwr, WindowSlot::Scheme})
-    if (Tvskchildform* w = Window(s)) order.push_back(w);
+  // The windows the rows name to close first (the results that depend on the others), in
+  // their order, then the others.
+  for (int rank = 1;; ++rank) {
+    bool ranked = false;
+    for (const WindowRow& row : WindowRows()) {
+      if (row.closeFirst != rank) continue;
+      ranked = true;
+      if (Tvskchildform* w = Window(row.slot)) order.push_back(w);
+    }
+    if (!ranked) break;
+  }
   const auto windows = mdi_->subWindowList();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     auto* w = qobject_cast<Tvskchildform*>(*it);
@@ -244,7 +262,7 @@ void TMainForm::DiscardWindowlessData() {
   if (!ws_.session.KeepDataOnClose) return;
   auto held = [this](DataKind kind) {
     for (const WindowRow& row : WindowRows())
-      if (row.holdsData && row.kind == kind && Window(row.slot)) return true;
+      if (Holds(row, kind) && Window(row.slot)) return true;
     return false;
   };
   for (int k = 0; k < kDataKindCount; ++k) {
@@ -364,10 +382,10 @@ void TMainForm::OpenAnyFile(const std::string& path, bool chosen) {
   }
   const WindowSlot slot = SlotOfFile(path, ws_.session.CropIsDry);
   if (slot == WindowSlot::Count) return;
-  const DataKind kind = RowOf(slot).kind;
+  const DataKind kind = RowOf(slot).data.value_or(DataKind::Climate);
   // The window that holds data of the kind now asks its save question first.
   for (const WindowRow& row : WindowRows())
-    if (auto* held = qobject_cast<TDataForm*>(Window(row.slot)); held && row.kind == kind)
+    if (auto* held = qobject_cast<TDataForm*>(Window(row.slot)); held && Holds(row, kind))
       if (!held->SaveQuestion()) return;
   ws_.session.Current(FolderOf(kind)) = FileFolder(path);
   if (ReadDataFile(kind, path)) {
@@ -395,7 +413,8 @@ void TMainForm::OpenIntoWindow(TDataForm* window, const std::string& path) {
   // and token where the file failed.
   HeldMessages held(ws_.relay);
   const bool read = window->ReadFile(path);
-  held.Release(read ? std::string() : FailurePlace(RowOf(window->Slot()).kind, path));
+  held.Release(read ? std::string()
+                    : FailurePlace(RowOf(window->Slot()).data.value_or(DataKind::Climate), path));
   if (read) {
     AddRecentFile(RowOf(window->Slot()).recent, path);
     ws_.session.KeepDataOnClose = false;
@@ -460,7 +479,7 @@ void TMainForm::NewCommand() {
 
 void TMainForm::NewClimateKind(EtoKind kind) {
   auto* w = ActiveDataForm();
-  if (!w || RowOf(w->Slot()).kind != DataKind::Climate || !RowOf(w->Slot()).holdsData) return;
+  if (!w || !Holds(RowOf(w->Slot()), DataKind::Climate)) return;
   if (!w->SaveQuestion()) return;
   w->NewData();
   ws_.options.newetotype = static_cast<byte>(EtoKindCode(kind));
@@ -474,17 +493,18 @@ void TMainForm::RainButtonCommand() {
 
 void TMainForm::NewRainKind(int kind) {
   auto* w = ActiveDataForm();
-  if (!w || RowOf(w->Slot()).kind != DataKind::Rain || !w->SaveQuestion()) return;
+  if (!w || !Holds(RowOf(w->Slot()), DataKind::Rain) || !w->SaveQuestion()) return;
   w->NewData();
   ws_.options.newraintype = static_cast<byte>(kind);
   ws_.session.RainKind = static_cast<byte>(kind);
-  if (Tvskchildform* now = OpenFamilyWindow(RainSlot(kind), true)) now->Refresh();
+  if (Tvskchildform* now = OpenFamilyWindow(RainSlot(static_cast<RainKind>(kind)), true))
+    now->Refresh();
   UpdateCommands();
 }
 
 void TMainForm::NewCropKind(bool dry) {
   auto* w = ActiveDataForm();
-  if (!w || RowOf(w->Slot()).kind != DataKind::Crop || !w->SaveQuestion()) return;
+  if (!w || !Holds(RowOf(w->Slot()), DataKind::Crop) || !w->SaveQuestion()) return;
   w->NewData();
   ws_.options.newcropnotrice = dry;
   ws_.session.CropIsDry = dry;
@@ -497,8 +517,8 @@ void TMainForm::ClimateButtonCommand() {
   if (ws_.session.Eto() == EtoKind::None) {
     ws_.session.EtoKind = ws_.options.newetotype;
     ws_.climate.TempMinMax = ws_.options.newtempnotaverage;
-    reload = ws_.options.estimateall != NewDataEstimateAll;
-    ws_.options.estimateall = NewDataEstimateAll;
+    reload = ws_.options.estimateall != estimateNewData_;
+    ws_.options.estimateall = estimateNewData_;
   }
   OpenClimateWindow(ws_.session.Eto(), reload);
 }
@@ -590,7 +610,7 @@ void TMainForm::ExportTableCommand() {
 
 void TMainForm::PasteTableCommand() {
   SheetTable* table = ActiveTable();
-  if (!table || !RowOf(ActiveChild()->Slot()).holdsData) return;
+  if (!table || !HoldsData(RowOf(ActiveChild()->Slot()))) return;
   table->PasteTable();
 }
 

@@ -55,7 +55,7 @@ bool TMainForm::GiveUpClimateWindows() {
   // The input windows of climate data (never the output windows that only read them).
   std::vector<TDataForm*> held;
   for (const WindowRow& row : WindowRows())
-    if (row.kind == DataKind::Climate && row.role == WindowRole::Input && row.holdsData)
+    if (Holds(row, DataKind::Climate))
       if (auto* w = qobject_cast<TDataForm*>(Window(row.slot))) held.push_back(w);
   for (TDataForm* w : held)
     if (!w->SaveQuestion()) return false;

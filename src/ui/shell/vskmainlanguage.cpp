@@ -11,6 +11,7 @@
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 #include "ui/shell/vskmain.h"
 #include "ui/shell/vskstatuspanel.h"
 
@@ -21,7 +22,9 @@ void TMainForm::BuildLanguageMenu(QMenu* menu) {
   group->setExclusive(true);
   for (const Language& language : Languages()) {
     const std::string code = language.code;
-    QAction* a = AddAction(menu, ("LanguageItem_" + code).c_str(), language.name);
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(QString::fromStdString("LanguageItem_" + code));
+    SetTextId(a, ws_, language.name);
     a->setCheckable(true);
     a->setChecked(code == language_.Current());
     group->addAction(a);
@@ -45,6 +48,14 @@ void TMainForm::SelectHelp(bool fromMenu) {
     SetHelpFolder(std::move(folder));
   else if (fromMenu)
     ws_.ui.information(ws_.text(Msg::GuiNoHelpFile));
+}
+
+QAction* TMainForm::LanguageAction(const std::string& code) const {
+  const auto languages = Languages();
+  for (size_t i = 0; i < languages.size(); ++i)
+    if (code == languages[i].code)
+      return Menu(MenuId::Language)->actions().value(static_cast<int>(i));
+  return nullptr;
 }
 
 bool TMainForm::ChooseLanguage(const std::string& code, bool fromMenu) {
@@ -74,9 +85,7 @@ bool TMainForm::ChooseLanguage(const std::string& code, bool fromMenu) {
     SelectHelp(fromMenu);
   }
   // The menu shows the language in force, also when the choice failed.
-  const QString item =
-      QStringLiteral("LanguageItem_") + QString::fromStdString(language_.Current());
-  if (auto* a = findChild<QAction*>(item)) a->setChecked(true);
+  if (QAction* a = LanguageAction(language_.Current())) a->setChecked(true);
   UpdateCommands();
   return language_.Current() == code;
 }

@@ -26,7 +26,7 @@ bool TMainForm::TakeLibraryCrop(const LibraryCrop& entry) {
   NewCropKind(dry);
   TDataForm* w = ActiveDataForm();
   // The user kept the crop the window held (or no crop window could be opened).
-  if (!w || RowOf(w->Slot()).kind != DataKind::Crop || ws_.session.HasData(DataKind::Crop))
+  if (!w || !Holds(RowOf(w->Slot()), DataKind::Crop) || ws_.session.HasData(DataKind::Crop))
     return false;
   ws_.crop = crop;
   if (entry.plantingMonth >= 1 && entry.plantingMonth <= 12) {
@@ -43,7 +43,7 @@ bool TMainForm::TakeLibrarySoil(const LibrarySoil& entry) {
   OpenSoilWindow();
   NewCommand();
   TDataForm* w = ActiveDataForm();
-  if (!w || RowOf(w->Slot()).kind != DataKind::Soil || ws_.session.HasData(DataKind::Soil))
+  if (!w || !Holds(RowOf(w->Slot()), DataKind::Soil) || ws_.session.HasData(DataKind::Soil))
     return false;
   ws_.soil = SoilRecordOf(entry);
   ws_.session.UserEdited(DataKind::Soil);

@@ -1,5 +1,7 @@
 #include "ui/shell/vskwindowregistry.h"
 
+#include <string>
+
 #include "ui/windows/climate/vskMonthEToPMGraph.h"
 #include "ui/windows/climate/vskmeasuredeto.h"
 #include "ui/windows/climate/vskpmclimate.h"
@@ -18,131 +20,197 @@ namespace vsk {
 namespace {
 
 template <class Window>
-Tvskchildform* Create(TMainForm& main) {
-  return new Window(main);
+Tvskchildform* Create(Shell& shell) {
+  return new Window(shell);
 }
 
 using enum WindowSlot;
-constexpr ModuleButton kNoButton = ModuleButton::Count;
-constexpr int Code(EtoKind kind) {
-  return EtoKindCode(kind);
-}
 constexpr WindowOffers kClimateOffers{
     .print = true, .chart = true, .options = true, .estimate = true, .copyPaste = true};
 constexpr WindowOffers kRainOffers{
     .print = true, .chart = true, .options = true, .copyPaste = true};
 constexpr WindowOffers kInputOffers{.print = true, .copyPaste = true};
+constexpr WindowOffers kScheduleOffers{
+    .print = true, .chart = true, .options = true, .copyPaste = true};
 constexpr WindowOffers kChartOffers{.print = true};
 
+// A climate/ETo input window: all six kinds share their module button, New menus, recent list,
+// chart and print box.
+constexpr WindowRow ClimateRow(WindowSlot slot, EtoKind kind, Msg name, const char* newName,
+                               WindowOffers offers, Tvskchildform* (*create)(Shell&),
+                               const char* help) {
+  return {.slot = slot,
+          .role = WindowRole::Input,
+          .data = DataKind::Climate,
+          .eto = kind,
+          .button = ModuleButton::Climate,
+          .newMenu = NewMenuKind::Climate,
+          .newItem = name,
+          .newName = newName,
+          .recent = RecentKind::Climate,
+          .chart = ClimateGraph,
+          .print = PrintBox::Climate,
+          .offers = offers,
+          .create = create,
+          .helpPage = help};
+}
+
+constexpr WindowRow RainRow(WindowSlot slot, RainKind kind, Msg fileNew, Msg buttonNew,
+                            const char* newName, Tvskchildform* (*create)(Shell&),
+                            const char* help) {
+  return {.slot = slot,
+          .role = WindowRole::Input,
+          .data = DataKind::Rain,
+          .rain = kind,
+          .button = ModuleButton::Rain,
+          .newMenu = NewMenuKind::Rain,
+          .newItem = fileNew,
+          .newButtonItem = buttonNew,
+          .newName = newName,
+          .recent = RecentKind::Rain,
+          .chart = ClimateGraph,
+          .print = PrintBox::Rain,
+          .offers = kRainOffers,
+          .create = create,
+          .helpPage = help};
+}
+
+constexpr WindowRow CropRow(WindowSlot slot, CropKind kind, Msg name, const char* newName,
+                            Tvskchildform* (*create)(Shell&), const char* help) {
+  return {.slot = slot,
+          .role = WindowRole::Input,
+          .data = DataKind::Crop,
+          .crop = kind,
+          .button = ModuleButton::Crop,
+          .newMenu = NewMenuKind::Crop,
+          .newItem = name,
+          .newName = newName,
+          .recent = RecentKind::Crop,
+          .print = PrintBox::Crop,
+          .offers = kInputOffers,
+          .create = create,
+          .helpPage = help};
+}
+
+constexpr WindowRow ScheduleRow(WindowSlot slot, CropKind kind, WindowSlot chart,
+                                Tvskchildform* (*create)(Shell&), const char* help) {
+  return {.slot = slot,
+          .role = WindowRole::Input,
+          .data = DataKind::Schedule,
+          .crop = kind,
+          .button = ModuleButton::Schedule,
+          .recent = RecentKind::Schedule,
+          .chart = chart,
+          .print = PrintBox::Schedule,
+          .closeFirst = 1,
+          .offers = kScheduleOffers,
+          .create = create,
+          .helpPage = help};
+}
+
+constexpr WindowRow ChartRow(WindowSlot slot, CropKind kind, PrintBox box,
+                             Tvskchildform* (*create)(Shell&), const char* help) {
+  return {.slot = slot,
+          .role = WindowRole::Chart,
+          .crop = kind,
+          .print = box,
+          .offers = kChartOffers,
+          .create = create,
+          .helpPage = help};
+}
+
 const WindowRow kRows[] = {
-    {MonthEToPM, "TMonthEToPMForm", WindowRole::Input, DataKind::Climate, true,
-     ModuleButton::Climate, NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::MonthPM),
-     Msg::GuiKindMonthPM, kClimateOffers, &Create<TMonthEToPMForm>, "climate-monthly.html"},
-    {DecEToPM, "TDecEToPMForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DecadePM), Msg::GuiKindDecPM,
-     kClimateOffers, &Create<TDecEToPMForm>, "climate-decade.html"},
-    {DayEToPM, "TDayEToPMForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DayPM), Msg::GuiKindDayPM,
-     kClimateOffers, &Create<TDayEToPMForm>, "climate-daily.html"},
-    {MonthMETo, "TMonthMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::MonthMeasured), Msg::GuiKindMonthMeas,
-     kRainOffers, &Create<TMonthMEToForm>, "measured-eto.html#monthly"},
-    {DecMETo, "TDecMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DecadeMeasured), Msg::GuiKindDecMeas,
-     kRainOffers, &Create<TDecMEToForm>, "measured-eto.html#decade"},
-    {DayMETo, "TDayMEToForm", WindowRole::Input, DataKind::Climate, true, ModuleButton::Climate,
-     NewMenuKind::Climate, RecentKind::Climate, Code(EtoKind::DayMeasured), Msg::GuiKindDayMeas,
-     kRainOffers, &Create<TDayMEToForm>, "measured-eto.html#daily"},
-    {MonthRain, "TMonthRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
-     NewMenuKind::Rain, RecentKind::Rain, 3, Msg::GuiNewMonthlyRain, kRainOffers,
-     &Create<TMonthRainForm>, "rain.html#monthly"},
-    {DecRain, "TDecRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
-     NewMenuKind::Rain, RecentKind::Rain, 2, Msg::GuiNewDecadeRain, kRainOffers,
-     &Create<TDecRainForm>, "rain.html#decade"},
-    {DayRain, "TDayRainForm", WindowRole::Input, DataKind::Rain, true, ModuleButton::Rain,
-     NewMenuKind::Rain, RecentKind::Rain, 1, Msg::GuiNewDailyRain, kRainOffers,
-     &Create<TDayRainForm>, "rain.html#daily"},
-    {Crop, "TCropForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,
-     NewMenuKind::Crop, RecentKind::Crop, 1, Msg::GuiDryCrop, kInputOffers, &Create<TCropForm>,
-     "crop.html"},
-    {Rice, "TRiceForm", WindowRole::Input, DataKind::Crop, true, ModuleButton::Crop,
-     NewMenuKind::Crop, RecentKind::Crop, 0, Msg::GuiRice, kInputOffers, &Create<TRiceForm>,
-     "rice.html"},
-    {Soil, "Tsoilform", WindowRole::Input, DataKind::Soil, true, ModuleButton::Soil,
-     NewMenuKind::None, RecentKind::Soil, 0, Msg::GuiNewSoil, kInputOffers, &Create<Tsoilform>,
-     "soil.html"},
-    {CropPat, "TCropPatForm", WindowRole::Input, DataKind::Pattern, true, ModuleButton::CropPat,
-     NewMenuKind::None, RecentKind::Pattern, 0, Msg::GuiNewCropPattern, kInputOffers,
-     &Create<TCropPatForm>, "cropping-pattern.html"},
-    {Cwr,
-     "Tcwrform",
-     WindowRole::Output,
-     DataKind::Climate,
-     false,
-     ModuleButton::Cwr,
-     NewMenuKind::None,
-     RecentKind::None,
-     0,
-     Msg::GuiCalcCwr,
-     {.print = true, .chart = true, .copyPaste = true},
-     &Create<Tcwrform>,
-     "cwr.html"},
-    {CropSchedule,
-     "TCropScheduleform",
-     WindowRole::Input,
-     DataKind::Schedule,
-     true,
-     ModuleButton::Schedule,
-     NewMenuKind::None,
-     RecentKind::Schedule,
-     1,
-     Msg::GuiCalcSchedule,
-     {.print = true, .chart = true, .options = true, .copyPaste = true},
-     &Create<TCropScheduleform>,
-     "dry-schedule.html"},
-    {RiceSchedule,
-     "TRiceScheduleform",
-     WindowRole::Input,
-     DataKind::Schedule,
-     true,
-     ModuleButton::Schedule,
-     NewMenuKind::None,
-     RecentKind::Schedule,
-     0,
-     Msg::GuiCalcSchedule,
-     {.print = true, .chart = true, .options = true, .copyPaste = true},
-     &Create<TRiceScheduleform>,
-     "rice-schedule.html"},
-    {Scheme,
-     "Tschemeform",
-     WindowRole::Output,
-     DataKind::Climate,
-     false,
-     ModuleButton::Scheme,
-     NewMenuKind::None,
-     RecentKind::None,
-     0,
-     Msg::GuiCalcScheme,
-     {.print = true, .copyPaste = true},
-     &Create<Tschemeform>,
-     "scheme.html"},
-    {ClimateGraph, "TMonthEToPMGraph", WindowRole::Chart, DataKind::Climate, false, kNoButton,
-     NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartClimate, kChartOffers,
-     &Create<TMonthEToPMGraph>, "climate-chart.html"},
-    {CwrGraph, "Tcwrgraph", WindowRole::Chart, DataKind::Climate, false, kNoButton,
-     NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartCwr, kChartOffers, &Create<Tcwrgraph>,
-     "cwr-chart.html"},
-    {CropScheduleGraph, "TCropScheduleGraph", WindowRole::Chart, DataKind::Climate, false,
-     kNoButton, NewMenuKind::None, RecentKind::None, 1, Msg::GuiChartSchedule, kChartOffers,
-     &Create<TCropScheduleGraph>, "dry-schedule-chart.html"},
-    {RiceScheduleGraph, "TRiceScheduleGraph", WindowRole::Chart, DataKind::Climate, false,
-     kNoButton, NewMenuKind::None, RecentKind::None, 0, Msg::GuiChartSchedule, kChartOffers,
-     &Create<TRiceScheduleGraph>, "rice-schedule-chart.html"},
+    ClimateRow(MonthEToPM, EtoKind::MonthPM, Msg::GuiKindMonthPM, "Climate3", kClimateOffers,
+               &Create<TMonthEToPMForm>, "climate-monthly.html"),
+    ClimateRow(DecEToPM, EtoKind::DecadePM, Msg::GuiKindDecPM, "Climate2", kClimateOffers,
+               &Create<TDecEToPMForm>, "climate-decade.html"),
+    ClimateRow(DayEToPM, EtoKind::DayPM, Msg::GuiKindDayPM, "Climate1", kClimateOffers,
+               &Create<TDayEToPMForm>, "climate-daily.html"),
+    ClimateRow(MonthMETo, EtoKind::MonthMeasured, Msg::GuiKindMonthMeas, "Climate6", kRainOffers,
+               &Create<TMonthMEToForm>, "measured-eto.html#monthly"),
+    ClimateRow(DecMETo, EtoKind::DecadeMeasured, Msg::GuiKindDecMeas, "Climate5", kRainOffers,
+               &Create<TDecMEToForm>, "measured-eto.html#decade"),
+    ClimateRow(DayMETo, EtoKind::DayMeasured, Msg::GuiKindDayMeas, "Climate4", kRainOffers,
+               &Create<TDayMEToForm>, "measured-eto.html#daily"),
+    RainRow(MonthRain, RainKind::Monthly, Msg::GuiRainMonthly, Msg::GuiNewMonthlyRain, "Rain3",
+            &Create<TMonthRainForm>, "rain.html#monthly"),
+    RainRow(DecRain, RainKind::Decade, Msg::GuiRainDecade, Msg::GuiNewDecadeRain, "Rain2",
+            &Create<TDecRainForm>, "rain.html#decade"),
+    RainRow(DayRain, RainKind::Daily, Msg::GuiRainDaily, Msg::GuiNewDailyRain, "Rain1",
+            &Create<TDayRainForm>, "rain.html#daily"),
+    CropRow(Crop, CropKind::Dry, Msg::GuiDryCrop, "DryCrop", &Create<TCropForm>, "crop.html"),
+    CropRow(Rice, CropKind::Rice, Msg::GuiRice, "Rice", &Create<TRiceForm>, "rice.html"),
+    {.slot = Soil,
+     .role = WindowRole::Input,
+     .data = DataKind::Soil,
+     .button = ModuleButton::Soil,
+     .newItem = Msg::GuiNewSoil,
+     .newName = "Soil",
+     .recent = RecentKind::Soil,
+     .print = PrintBox::Soil,
+     .offers = kInputOffers,
+     .create = &Create<Tsoilform>,
+     .helpPage = "soil.html"},
+    {.slot = CropPat,
+     .role = WindowRole::Input,
+     .data = DataKind::Pattern,
+     .button = ModuleButton::CropPat,
+     .newItem = Msg::GuiNewCropPattern,
+     .newName = "Pattern",
+     .recent = RecentKind::Pattern,
+     .print = PrintBox::CropPat,
+     .offers = kInputOffers,
+     .create = &Create<TCropPatForm>,
+     .helpPage = "cropping-pattern.html"},
+    {.slot = Cwr,
+     .role = WindowRole::Output,
+     .button = ModuleButton::Cwr,
+     .chart = CwrGraph,
+     .print = PrintBox::Cwr,
+     .closeFirst = 2,
+     .offers = {.print = true, .chart = true, .copyPaste = true},
+     .create = &Create<Tcwrform>,
+     .helpPage = "cwr.html"},
+    ScheduleRow(CropSchedule, CropKind::Dry, CropScheduleGraph, &Create<TCropScheduleform>,
+                "dry-schedule.html"),
+    ScheduleRow(RiceSchedule, CropKind::Rice, RiceScheduleGraph, &Create<TRiceScheduleform>,
+                "rice-schedule.html"),
+    {.slot = Scheme,
+     .role = WindowRole::Output,
+     .button = ModuleButton::Scheme,
+     .print = PrintBox::Scheme,
+     .closeFirst = 3,
+     .offers = {.print = true, .copyPaste = true},
+     .create = &Create<Tschemeform>,
+     .helpPage = "scheme.html"},
+    ChartRow(ClimateGraph, CropKind::None, PrintBox::ClimateChart, &Create<TMonthEToPMGraph>,
+             "climate-chart.html"),
+    ChartRow(CwrGraph, CropKind::None, PrintBox::CwrChart, &Create<Tcwrgraph>, "cwr-chart.html"),
+    ChartRow(CropScheduleGraph, CropKind::Dry, PrintBox::ScheduleChart, &Create<TCropScheduleGraph>,
+             "dry-schedule-chart.html"),
+    ChartRow(RiceScheduleGraph, CropKind::Rice, PrintBox::ScheduleChart,
+             &Create<TRiceScheduleGraph>, "rice-schedule-chart.html"),
 };
 
 static_assert(std::size(kRows) == static_cast<size_t>(WindowSlot::Count));
 
+constexpr ModuleButtonRow kModuleButtons[] = {
+    {ModuleButton::Climate, "ClimateSButton", Msg::GuiModClimate},
+    {ModuleButton::Rain, "RainSButton", Msg::GuiModRain},
+    {ModuleButton::Crop, "CropSButton", Msg::GuiModCrop},
+    {ModuleButton::Soil, "SoilSButton", Msg::GuiModSoil},
+    {ModuleButton::Cwr, "CWRSButton", Msg::GuiModCwr},
+    {ModuleButton::Schedule, "ScheduleSButton", Msg::GuiModSchedule},
+    {ModuleButton::CropPat, "CropPatSButton", Msg::GuiModCropPat},
+    {ModuleButton::Scheme, "SchemeSButton", Msg::GuiModScheme},
+};
+static_assert(std::size(kModuleButtons) == static_cast<size_t>(ModuleButton::Count));
+
 }  // namespace
+
+std::span<const ModuleButtonRow> ModuleButtonRows() {
+  return kModuleButtons;
+}
 
 std::span<const WindowRow> WindowRows() {
   return kRows;
@@ -154,41 +222,32 @@ const WindowRow& RowOf(WindowSlot slot) {
 
 WindowSlot ClimateSlot(EtoKind kind) {
   for (const WindowRow& row : kRows)
-    if (row.holdsData && row.kind == DataKind::Climate && row.variant == EtoKindCode(kind))
-      return row.slot;
+    if (Holds(row, DataKind::Climate) && row.eto == kind) return row.slot;
   return WindowSlot::MonthEToPM;
 }
 
-WindowSlot RainSlot(int rainKind) {
+WindowSlot RainSlot(RainKind kind) {
   for (const WindowRow& row : kRows)
-    if (row.holdsData && row.kind == DataKind::Rain && row.variant == rainKind) return row.slot;
+    if (Holds(row, DataKind::Rain) && row.rain == kind) return row.slot;
   return WindowSlot::MonthRain;
 }
 
 WindowSlot CropSlot(bool dry) {
-  return dry ? WindowSlot::Crop : WindowSlot::Rice;
+  for (const WindowRow& row : kRows)
+    if (Holds(row, DataKind::Crop) && row.crop == (dry ? CropKind::Dry : CropKind::Rice))
+      return row.slot;
+  return WindowSlot::Crop;
 }
 
 WindowSlot ChartOf(WindowSlot slot) {
-  const WindowRow& row = RowOf(slot);
-  if (!row.offers.chart) return WindowSlot::Count;
-  switch (slot) {
-    case Cwr:
-      return CwrGraph;
-    case CropSchedule:
-      return CropScheduleGraph;
-    case RiceSchedule:
-      return RiceScheduleGraph;
-    default:
-      return ClimateGraph;
-  }
+  return RowOf(slot).chart;
 }
 
 bool SameFamily(WindowSlot a, WindowSlot b) {
   const WindowRow& ra = RowOf(a);
   const WindowRow& rb = RowOf(b);
-  return ra.role == WindowRole::Input && rb.role == WindowRole::Input && ra.kind == rb.kind &&
-         (ra.kind == DataKind::Climate || ra.kind == DataKind::Rain || ra.kind == DataKind::Crop);
+  return HoldsData(ra) && ra.data == rb.data &&
+         (Holds(ra, DataKind::Climate) || Holds(ra, DataKind::Rain) || Holds(ra, DataKind::Crop));
 }
 
 }  // namespace vsk

@@ -34,8 +34,8 @@ bool IsClimate(int q) {
 
 }  // namespace
 
-TMonthEToPMGraph::TMonthEToPMGraph(TMainForm& main)
-    : TChartForm(main, WindowSlot::ClimateGraph),
+TMonthEToPMGraph::TMonthEToPMGraph(Shell& shell)
+    : TChartForm(shell, WindowSlot::ClimateGraph),
       plot_(std::make_unique<ClimatePlot>(chart_, ws_)) {
   BuildSwitches();
   setWindowTitle(QText(ws_, Msg::GuiClimateChartCaption));

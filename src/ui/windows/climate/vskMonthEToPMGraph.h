@@ -17,7 +17,7 @@ namespace vsk {
 class TMonthEToPMGraph : public TChartForm {
   Q_OBJECT
  public:
-  explicit TMonthEToPMGraph(TMainForm& main);
+  explicit TMonthEToPMGraph(Shell& shell);
 
   // Shows the ETo bars (when the chart was asked for from climate/ETo data) or the rain and
   // effective-rain bars (from rain data).

@@ -8,7 +8,7 @@
 #include "output/vskclimateedit.h"
 #include "output/vskclimatetable.h"
 #include "ui/base/vskqtext.h"
-#include "ui/shell/vskmain.h"
+#include "ui/base/vskshell.h"
 
 namespace vsk {
 
@@ -33,8 +33,8 @@ Msg SaveFilterOf(int etoKind) {
 
 }  // namespace
 
-TEtoDataForm::TEtoDataForm(TMainForm& main, WindowSlot slot, int etoKind)
-    : TDataForm(main, slot, DataKind::Climate), etoKind_(etoKind) {}
+TEtoDataForm::TEtoDataForm(Shell& shell, WindowSlot slot, int etoKind)
+    : TDataForm(shell, slot, DataKind::Climate), etoKind_(etoKind) {}
 
 void TEtoDataForm::Closed() {
   TDataForm::Closed();
@@ -58,7 +58,7 @@ bool TEtoDataForm::WriteFile(const std::string& path) {
 }
 
 void TEtoDataForm::NewData() {
-  NewClimateData(ws_, main_.NewDataEstimateAll);
+  NewClimateData(ws_, shell_.EstimateNewData());
 }
 
 FileDialogRequest TEtoDataForm::OpenDialog() const {

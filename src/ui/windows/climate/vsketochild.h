@@ -12,7 +12,7 @@ class TEtoDataForm : public TDataForm {
   Q_OBJECT
  public:
   // `etoKind` 1..6: the kind of data the window shows.
-  TEtoDataForm(TMainForm& main, WindowSlot slot, int etoKind);
+  TEtoDataForm(Shell& shell, WindowSlot slot, int etoKind);
 
   int EtoKind() const { return etoKind_; }
 

@@ -8,14 +8,14 @@
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
-TMEToForm::TMEToForm(TMainForm& main, WindowSlot slot, vsk::EtoKind kind)
-    : TEtoDataForm(main, slot, EtoKindCode(kind)),
+TMEToForm::TMEToForm(Shell& shell, WindowSlot slot, vsk::EtoKind kind)
+    : TEtoDataForm(shell, slot, EtoKindCode(kind)),
       sheet_(std::make_unique<MeasuredEtoSheet>(ws_, kind)),
       fields_(new StationFields(ws_, this)) {
   auto* body = new QWidget;
@@ -34,7 +34,7 @@ TMEToForm::TMEToForm(TMainForm& main, WindowSlot slot, vsk::EtoKind kind)
   sheetTable_ = MakeSheetTable(*sheet_, body, "METoGrid", [this] { Edited(); });
   outer->addWidget(sheetTable_, 1);
   setWidget(body);
-  connect(fields_, &StationFields::typed, this, [this] { main_.CommandsChanged(); });
+  connect(fields_, &StationFields::typed, this, [this] { shell_.CommandsChanged(); });
   connect(fields_, &StationFields::stored, this, [this] { Edited(); });
   Refresh();
 }
@@ -54,18 +54,18 @@ void TMEToForm::Commit() {
 
 void TMEToForm::Edited() {
   setWindowTitle(CaptionText());
-  main_.CommandsChanged();
-  main_.ClimateDataEdited();
+  shell_.CommandsChanged();
+  shell_.ClimateDataEdited();
 }
 
-TMonthMEToForm::TMonthMEToForm(TMainForm& main)
-    : TMEToForm(main, WindowSlot::MonthMETo, EtoKind::MonthMeasured) {}
+TMonthMEToForm::TMonthMEToForm(Shell& shell)
+    : TMEToForm(shell, WindowSlot::MonthMETo, EtoKind::MonthMeasured) {}
 
-TDecMEToForm::TDecMEToForm(TMainForm& main)
-    : TMEToForm(main, WindowSlot::DecMETo, EtoKind::DecadeMeasured) {}
+TDecMEToForm::TDecMEToForm(Shell& shell)
+    : TMEToForm(shell, WindowSlot::DecMETo, EtoKind::DecadeMeasured) {}
 
-TDayMEToForm::TDayMEToForm(TMainForm& main)
-    : TMEToForm(main, WindowSlot::DayMETo, EtoKind::DayMeasured) {}
+TDayMEToForm::TDayMEToForm(Shell& shell)
+    : TMEToForm(shell, WindowSlot::DayMETo, EtoKind::DayMeasured) {}
 
 void TDayMEToForm::NewData() {
   TEtoDataForm::NewData();

@@ -16,7 +16,7 @@ class SheetTable;
 class TMEToForm : public TEtoDataForm {
   Q_OBJECT
  public:
-  TMEToForm(TMainForm& main, WindowSlot slot, vsk::EtoKind kind);
+  TMEToForm(Shell& shell, WindowSlot slot, vsk::EtoKind kind);
 
   void Refresh() override;
   void Commit() override;
@@ -38,19 +38,19 @@ class TMEToForm : public TEtoDataForm {
 class TMonthMEToForm : public TMEToForm {
   Q_OBJECT
  public:
-  explicit TMonthMEToForm(TMainForm& main);
+  explicit TMonthMEToForm(Shell& shell);
 };
 
 class TDecMEToForm : public TMEToForm {
   Q_OBJECT
  public:
-  explicit TDecMEToForm(TMainForm& main);
+  explicit TDecMEToForm(Shell& shell);
 };
 
 class TDayMEToForm : public TMEToForm {
   Q_OBJECT
  public:
-  explicit TDayMEToForm(TMainForm& main);
+  explicit TDayMEToForm(Shell& shell);
   // New daily data are daily measured ETo.
   void NewData() override;
 };

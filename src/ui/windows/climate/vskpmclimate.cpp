@@ -13,14 +13,14 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
-TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
-    : TEtoDataForm(main, slot, etoKind),
+TPMClimateForm::TPMClimateForm(Shell& shell, WindowSlot slot, int etoKind)
+    : TEtoDataForm(shell, slot, etoKind),
       sheet_(std::make_unique<ClimateSheet>(ws_, etoKind)),
       fields_(new StationFields(ws_, this)) {
   auto* body = new QWidget;
@@ -32,7 +32,7 @@ TPMClimateForm::TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind)
   outer->addWidget(sheetTable_, 1);
   setWidget(body);
 
-  connect(fields_, &StationFields::typed, this, [this] { main_.CommandsChanged(); });
+  connect(fields_, &StationFields::typed, this, [this] { shell_.CommandsChanged(); });
   connect(fields_, &StationFields::stored, this, [this](bool recomputed) {
     if (recomputed) Refresh();
     Edited();
@@ -146,8 +146,8 @@ void TPMClimateForm::Refresh() {
 
 void TPMClimateForm::Edited() {
   setWindowTitle(CaptionText());
-  main_.CommandsChanged();
-  main_.ClimateDataEdited();
+  shell_.CommandsChanged();
+  shell_.ClimateDataEdited();
 }
 
 void TPMClimateForm::CellEdited(int row, int column, const QString& text) {
@@ -179,13 +179,13 @@ void TPMClimateForm::EstimateCurrentCell() {
   sheetTable_->EstimateCurrentCell();
 }
 
-TMonthEToPMForm::TMonthEToPMForm(TMainForm& main)
-    : TPMClimateForm(main, WindowSlot::MonthEToPM, kClimateMonthWindow) {}
+TMonthEToPMForm::TMonthEToPMForm(Shell& shell)
+    : TPMClimateForm(shell, WindowSlot::MonthEToPM, kClimateMonthWindow) {}
 
-TDecEToPMForm::TDecEToPMForm(TMainForm& main)
-    : TPMClimateForm(main, WindowSlot::DecEToPM, kClimateDecadeWindow) {}
+TDecEToPMForm::TDecEToPMForm(Shell& shell)
+    : TPMClimateForm(shell, WindowSlot::DecEToPM, kClimateDecadeWindow) {}
 
-TDayEToPMForm::TDayEToPMForm(TMainForm& main)
-    : TPMClimateForm(main, WindowSlot::DayEToPM, kClimateDayWindow) {}
+TDayEToPMForm::TDayEToPMForm(Shell& shell)
+    : TPMClimateForm(shell, WindowSlot::DayEToPM, kClimateDayWindow) {}
 
 }  // namespace vsk

@@ -24,7 +24,7 @@ class TableContentModel;
 class TPMClimateForm : public TEtoDataForm {
   Q_OBJECT
  public:
-  TPMClimateForm(TMainForm& main, WindowSlot slot, int etoKind);
+  TPMClimateForm(Shell& shell, WindowSlot slot, int etoKind);
   ~TPMClimateForm() override;
 
   void Refresh() override;
@@ -67,19 +67,19 @@ class TPMClimateForm : public TEtoDataForm {
 class TMonthEToPMForm : public TPMClimateForm {
   Q_OBJECT
  public:
-  explicit TMonthEToPMForm(TMainForm& main);
+  explicit TMonthEToPMForm(Shell& shell);
 };
 
 class TDecEToPMForm : public TPMClimateForm {
   Q_OBJECT
  public:
-  explicit TDecEToPMForm(TMainForm& main);
+  explicit TDecEToPMForm(Shell& shell);
 };
 
 class TDayEToPMForm : public TPMClimateForm {
   Q_OBJECT
  public:
-  explicit TDayEToPMForm(TMainForm& main);
+  explicit TDayEToPMForm(Shell& shell);
 };
 
 }  // namespace vsk

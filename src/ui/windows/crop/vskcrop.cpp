@@ -23,7 +23,7 @@ constexpr int kTotal = 5;
 
 }  // namespace
 
-TCropForm::TCropForm(TMainForm& main) : TCropDataForm(main, WindowSlot::Crop, true) {
+TCropForm::TCropForm(Shell& shell) : TCropDataForm(shell, WindowSlot::Crop, true) {
   Layout(MakeBody([this](QPainter& p) { PaintCurves(p); }).grid);
   Refresh();
 }

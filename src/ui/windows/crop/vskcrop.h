@@ -10,7 +10,7 @@ namespace vsk {
 class TCropForm : public TCropDataForm {
   Q_OBJECT
  public:
-  explicit TCropForm(TMainForm& main);
+  explicit TCropForm(Shell& shell);
 
  private:
   void Layout(QGridLayout* grid);

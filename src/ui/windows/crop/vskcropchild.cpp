@@ -13,9 +13,9 @@
 #include "crop/vskcropsoilcalc.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/dialogs/vsklibraryform.h"
 #include "ui/shell/vsklanguage.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
@@ -45,8 +45,8 @@ void CropCanvas::paintEvent(QPaintEvent* event) {
   paintCurves(painter);
 }
 
-TCropDataForm::TCropDataForm(TMainForm& main, WindowSlot slot, bool dry)
-    : TDataForm(main, slot, DataKind::Crop), dry_(dry) {
+TCropDataForm::TCropDataForm(Shell& shell, WindowSlot slot, bool dry)
+    : TDataForm(shell, slot, DataKind::Crop), dry_(dry) {
   if (ws_.session.PlantingDate == 0) ws_.session.PlantingDate = ws_.DefaultDate;
 }
 
@@ -121,7 +121,7 @@ void TCropDataForm::MakeFields(QWidget* body) {
       // A typed change marks the crop changed before the field is left.
       connect(e, &QLineEdit::textEdited, this, [this] {
         ws_.session.UserEdited(DataKind::Crop);
-        main_.CommandsChanged();
+        shell_.CommandsChanged();
       });
       connect(e, &QLineEdit::editingFinished, this, [this, field] { FieldExit(field); });
     }
@@ -223,7 +223,7 @@ void TCropDataForm::FieldExit(CropField field) {
   CropFieldEdited(ws_, field, e->text().toStdString());
   SetEntryText(e, QStd(CropFieldText(ws_, field)));
   ShowDerived();
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void TCropDataForm::DateExit() {
@@ -233,7 +233,7 @@ void TCropDataForm::DateExit() {
   CropPlantingDateEdited(ws_, e->text().toStdString());
   e->setText(QStd(CropFieldText(ws_, CropField::PlantingDate)));
   ShowDerived();
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void TCropDataForm::Commit() {

@@ -33,7 +33,7 @@ class CropCanvas : public QWidget {
 class TCropDataForm : public TDataForm {
   Q_OBJECT
  public:
-  TCropDataForm(TMainForm& main, WindowSlot slot, bool dry);
+  TCropDataForm(Shell& shell, WindowSlot slot, bool dry);
   ~TCropDataForm() override;
 
   bool ReadFile(const std::string& path) override;

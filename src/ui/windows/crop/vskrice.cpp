@@ -11,7 +11,7 @@
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
-#include "ui/shell/vskmain.h"
+#include "ui/base/vskshell.h"
 
 namespace vsk {
 
@@ -31,7 +31,7 @@ constexpr int kTotal = 8;
 
 }  // namespace
 
-TRiceForm::TRiceForm(TMainForm& main) : TCropDataForm(main, WindowSlot::Rice, false) {
+TRiceForm::TRiceForm(Shell& shell) : TCropDataForm(shell, WindowSlot::Rice, false) {
   const Body body = MakeBody([this](QPainter& p) { PaintCurves(p); });
   body.top->addSpacing(16);
   directSowing_ = new QCheckBox(QText(ws_, Msg::CropDirectSowing), canvas_);
@@ -118,7 +118,7 @@ void TRiceForm::DirectSowingClick(bool checked) {
   // Direct sowing is part of the crop file: the crop counts as changed.
   ws_.session.UserEdited(DataKind::Crop);
   Refresh();
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void TRiceForm::PaintCurves(QPainter& painter) const {

@@ -12,7 +12,7 @@ namespace vsk {
 class TRiceForm : public TCropDataForm {
   Q_OBJECT
  public:
-  explicit TRiceForm(TMainForm& main);
+  explicit TRiceForm(Shell& shell);
 
   void Refresh() override;
 

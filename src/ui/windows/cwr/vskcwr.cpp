@@ -9,12 +9,12 @@
 #include "core/vskglobal.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/base/vsktablewindow.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
-Tcwrform::Tcwrform(TMainForm& main) : Tvskchildform(main, WindowSlot::Cwr), sheet_(main.ws()) {
+Tcwrform::Tcwrform(Shell& shell) : Tvskchildform(shell, WindowSlot::Cwr), sheet_(shell.ws()) {
   auto* body = new QWidget;
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
@@ -47,7 +47,7 @@ void Tcwrform::FormActivate() {
 void Tcwrform::Refresh() {
   if (!ComputeCwrWindow(ws_)) {
     // The check showed its message: no stale results stay on screen.
-    if (Tvskchildform* chart = main_.Window(WindowSlot::CwrGraph)) chart->close();
+    shell_.ChartFollows(WindowSlot::CwrGraph, true);
     close();
     return;
   }
@@ -57,11 +57,11 @@ void Tcwrform::Refresh() {
                                 ws_.rain.Data.RainStation, planting};
   for (int i = 0; i < 4; ++i) heads_[i]->setText(QStd(texts[i]));
   table_->Show();
-  if (Tvskchildform* chart = main_.Window(WindowSlot::CwrGraph)) chart->Refresh();
+  shell_.ChartFollows(WindowSlot::CwrGraph, false);
 }
 
-Tcwrgraph::Tcwrgraph(TMainForm& main)
-    : TChartForm(main, WindowSlot::CwrGraph), plot_(std::make_unique<CwrPlot>(chart_, ws_)) {
+Tcwrgraph::Tcwrgraph(Shell& shell)
+    : TChartForm(shell, WindowSlot::CwrGraph), plot_(std::make_unique<CwrPlot>(chart_, ws_)) {
   const CwrChartSwitches start;
   auto show = [this] { ShowSwitches(); };
   AddSwitch("ETcropcheckbox", QText(ws_, Msg::GuiChartEtCrop), start.etc, show);

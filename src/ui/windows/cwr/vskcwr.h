@@ -19,7 +19,7 @@ class SheetTable;
 class Tcwrform : public Tvskchildform {
   Q_OBJECT
  public:
-  explicit Tcwrform(TMainForm& main);
+  explicit Tcwrform(Shell& shell);
 
   void FormActivate() override;
   // Computes again; shows the stations, crop, planting date and the table, and refreshes the
@@ -40,7 +40,7 @@ class Tcwrform : public Tvskchildform {
 class Tcwrgraph : public TChartForm {
   Q_OBJECT
  public:
-  explicit Tcwrgraph(TMainForm& main);
+  explicit Tcwrgraph(Shell& shell);
 
   // Fills the series from the last run of the table window.
   void Refresh() override;

@@ -13,9 +13,9 @@
 #include "rain/vskraincalc.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
@@ -34,8 +34,8 @@ Msg SaveFilterOf(int kind) {
 
 }  // namespace
 
-TRainDataForm::TRainDataForm(TMainForm& main, WindowSlot slot, int kind)
-    : TDataForm(main, slot, DataKind::Rain),
+TRainDataForm::TRainDataForm(Shell& shell, WindowSlot slot, int kind)
+    : TDataForm(shell, slot, DataKind::Rain),
       kind_(kind),
       sheet_(std::make_unique<RainSheet>(ws_, kind)) {
   auto* body = new QWidget;
@@ -73,7 +73,7 @@ TRainDataForm::TRainDataForm(TMainForm& main, WindowSlot slot, int kind)
     if (!e) continue;
     connect(e, &QLineEdit::textEdited, this, [this] {
       ws_.session.UserEdited(DataKind::Rain);
-      main_.CommandsChanged();
+      shell_.CommandsChanged();
     });
     connect(e, &QLineEdit::editingFinished, this, [this, e] { FieldExit(e); });
     connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
@@ -111,8 +111,8 @@ void TRainDataForm::ShowCaption() {
 
 void TRainDataForm::Edited() {
   ShowCaption();
-  main_.CommandsChanged();
-  main_.ClimateDataEdited();
+  shell_.CommandsChanged();
+  shell_.ClimateDataEdited();
 }
 
 void TRainDataForm::FieldExit(QLineEdit* edit) {
@@ -176,13 +176,11 @@ FileDialogRequest TRainDataForm::SaveDialog() const {
   return dialog;
 }
 
-TMonthRainForm::TMonthRainForm(TMainForm& main)
-    : TRainDataForm(main, WindowSlot::MonthRain, kRainMonthly) {}
+TMonthRainForm::TMonthRainForm(Shell& shell)
+    : TRainDataForm(shell, WindowSlot::MonthRain, kRainMonthly) {}
 
-TDecRainForm::TDecRainForm(TMainForm& main)
-    : TRainDataForm(main, WindowSlot::DecRain, kRainDecade) {}
+TDecRainForm::TDecRainForm(Shell& shell) : TRainDataForm(shell, WindowSlot::DecRain, kRainDecade) {}
 
-TDayRainForm::TDayRainForm(TMainForm& main)
-    : TRainDataForm(main, WindowSlot::DayRain, kRainDaily) {}
+TDayRainForm::TDayRainForm(Shell& shell) : TRainDataForm(shell, WindowSlot::DayRain, kRainDaily) {}
 
 }  // namespace vsk

@@ -19,7 +19,7 @@ class TRainDataForm : public TDataForm {
   Q_OBJECT
  public:
   // `kind`: the RainKind of the window (1 daily, 2 decade, 3 monthly).
-  TRainDataForm(TMainForm& main, WindowSlot slot, int kind);
+  TRainDataForm(Shell& shell, WindowSlot slot, int kind);
   ~TRainDataForm() override;
 
   int RainKind() const { return kind_; }
@@ -60,19 +60,19 @@ class TRainDataForm : public TDataForm {
 class TMonthRainForm : public TRainDataForm {
   Q_OBJECT
  public:
-  explicit TMonthRainForm(TMainForm& main);
+  explicit TMonthRainForm(Shell& shell);
 };
 
 class TDecRainForm : public TRainDataForm {
   Q_OBJECT
  public:
-  explicit TDecRainForm(TMainForm& main);
+  explicit TDecRainForm(Shell& shell);
 };
 
 class TDayRainForm : public TRainDataForm {
   Q_OBJECT
  public:
-  explicit TDayRainForm(TMainForm& main);
+  explicit TDayRainForm(Shell& shell);
 };
 
 }  // namespace vsk

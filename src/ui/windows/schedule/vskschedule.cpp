@@ -16,8 +16,8 @@
 #include "schedule/vskriceschedulefile.h"
 #include "schedule/vskschedulefile.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/base/vsktablewindow.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
@@ -55,8 +55,8 @@ QString GridText(QGridLayout* grid, int row, int column) {
 
 }  // namespace
 
-TScheduleForm::TScheduleForm(TMainForm& main, WindowSlot slot, bool rice)
-    : TDataForm(main, slot, DataKind::Schedule), rice_(rice), sheet_(main.ws(), run_) {
+TScheduleForm::TScheduleForm(Shell& shell, WindowSlot slot, bool rice)
+    : TDataForm(shell, slot, DataKind::Schedule), rice_(rice), sheet_(shell.ws(), run_) {
   auto* body = new QWidget;
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
@@ -109,7 +109,7 @@ TScheduleForm::TScheduleForm(TMainForm& main, WindowSlot slot, bool rice)
 
   table_ = MakeSheetTable(sheet_, body, rice ? "RiceSchAligrid" : "CropSchAligrid", [this] {
     Refresh();
-    main_.CommandsChanged();
+    shell_.CommandsChanged();
   });
   outer->addWidget(table_, 1);
 
@@ -142,7 +142,7 @@ void TScheduleForm::FormActivate() {
 void TScheduleForm::AskAboutUnsavedList() {
   SessionState& s = ws_.session;
   if (s.StatusOf(DataKind::Schedule) != dsChanged || s.ScheduleAdjusted) return;
-  if (main_.AskSaveChanges(ws_.text(Msg::SchedSaveQuestion))) {
+  if (shell_.AskSaveChanges(ws_.text(Msg::SchedSaveQuestion))) {
     s.StatusOf(DataKind::Schedule) = dsSaved;
     ResetScheduleData(ws_);
     s.StatusOf(DataKind::Schedule) = dsSaved;
@@ -158,7 +158,7 @@ void TScheduleForm::Refresh() {
   if (!ws_.session.ScheduleAdjusted) ws_.session.File(DataKind::Schedule) = kUntitled;
   if (!ComputeScheduleWindow(ws_, irrigation_->isChecked(), run_)) {
     // The check showed its message: the window and its chart go.
-    if (Tvskchildform* chart = main_.Window(ChartSlot())) chart->close();
+    shell_.ChartFollows(ChartSlot(), true);
     refreshing_ = false;
     close();
     return;
@@ -167,7 +167,7 @@ void TScheduleForm::Refresh() {
   ShowOptions();
   table_->Show();
   ShowBoxes();
-  if (Tvskchildform* chart = main_.Window(ChartSlot())) chart->Refresh();
+  shell_.ChartFollows(ChartSlot(), false);
   refreshing_ = false;
 }
 
@@ -259,7 +259,7 @@ void TScheduleForm::Commit() {
 }
 
 void TScheduleForm::Closed() {
-  if (Tvskchildform* chart = main_.Window(ChartSlot())) chart->close();
+  shell_.ChartFollows(ChartSlot(), true);
   // A schedule file that the session names stays named, and is replayed by the next schedule
   // window, unless its adjustments were just refused (No to the save question) or the
   // session's data go with the window. A schedule computed from the options holds nothing
@@ -267,7 +267,7 @@ void TScheduleForm::Closed() {
   const SessionState& s = ws_.session;
   const bool named = s.File(DataKind::Schedule) != kUntitled;
   const bool keep = named && s.StatusOf(DataKind::Schedule) != dsChanged && s.KeepDataOnClose &&
-                    !main_.ClosingConfirmed();
+                    !shell_.ClosingConfirmed();
   if (keep) {
     ws_.session.ScheduleAdjusted = true;
     return;
@@ -280,10 +280,10 @@ void TScheduleForm::DiscardData() {
   ws_.session.ScheduleAdjusted = false;
 }
 
-TCropScheduleform::TCropScheduleform(TMainForm& main)
-    : TScheduleForm(main, WindowSlot::CropSchedule, false) {}
+TCropScheduleform::TCropScheduleform(Shell& shell)
+    : TScheduleForm(shell, WindowSlot::CropSchedule, false) {}
 
-TRiceScheduleform::TRiceScheduleform(TMainForm& main)
-    : TScheduleForm(main, WindowSlot::RiceSchedule, true) {}
+TRiceScheduleform::TRiceScheduleform(Shell& shell)
+    : TScheduleForm(shell, WindowSlot::RiceSchedule, true) {}
 
 }  // namespace vsk

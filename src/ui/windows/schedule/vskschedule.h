@@ -21,7 +21,7 @@ class SheetTable;
 class TScheduleForm : public TDataForm {
   Q_OBJECT
  public:
-  TScheduleForm(TMainForm& main, WindowSlot slot, bool rice);
+  TScheduleForm(Shell& shell, WindowSlot slot, bool rice);
 
   void FormActivate() override;
   // Runs the balance again and shows it; closes the window (and its chart) when the data check
@@ -76,13 +76,13 @@ class TScheduleForm : public TDataForm {
 class TCropScheduleform : public TScheduleForm {
   Q_OBJECT
  public:
-  explicit TCropScheduleform(TMainForm& main);
+  explicit TCropScheduleform(Shell& shell);
 };
 
 class TRiceScheduleform : public TScheduleForm {
   Q_OBJECT
  public:
-  explicit TRiceScheduleform(TMainForm& main);
+  explicit TRiceScheduleform(Shell& shell);
 };
 
 }  // namespace vsk

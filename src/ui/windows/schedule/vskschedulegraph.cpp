@@ -6,7 +6,7 @@
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
-#include "ui/shell/vskmain.h"
+#include "ui/base/vskshell.h"
 #include "ui/windows/schedule/vskschedule.h"
 
 namespace vsk {
@@ -14,8 +14,8 @@ namespace vsk {
 namespace {
 
 // The last run of the schedule window in `slot`, or none when the window is gone.
-const ScheduleRun* RunOf(TMainForm& main, WindowSlot slot) {
-  auto* form = qobject_cast<TScheduleForm*>(main.Window(slot));
+const ScheduleRun* RunOf(Shell& shell, WindowSlot slot) {
+  auto* form = qobject_cast<TScheduleForm*>(shell.Window(slot));
   return form ? &form->Run() : nullptr;
 }
 
@@ -23,8 +23,8 @@ const ScheduleRun* RunOf(TMainForm& main, WindowSlot slot) {
 
 // ---- dry crop ----
 
-TCropScheduleGraph::TCropScheduleGraph(TMainForm& main)
-    : TChartForm(main, WindowSlot::CropScheduleGraph),
+TCropScheduleGraph::TCropScheduleGraph(Shell& shell)
+    : TChartForm(shell, WindowSlot::CropScheduleGraph),
       plot_(std::make_unique<DrySchedulePlot>(chart_, ws_)) {
   const DryScheduleSwitches start;
   auto show = [this] { ShowSwitches(); };
@@ -38,7 +38,7 @@ TCropScheduleGraph::TCropScheduleGraph(TMainForm& main)
 }
 
 void TCropScheduleGraph::Refresh() {
-  const ScheduleRun* run = RunOf(main_, WindowSlot::CropSchedule);
+  const ScheduleRun* run = RunOf(shell_, WindowSlot::CropSchedule);
   data_ = run ? DryScheduleChartOf(*run) : DryScheduleChart{};
   plot_->Fill(data_, ScheduleChartTitle(ws_, false));
   ShowSwitches();
@@ -83,8 +83,8 @@ const RiceBox kRiceBoxes[kRiceSeriesCount - 1] = {
 
 }  // namespace
 
-TRiceScheduleGraph::TRiceScheduleGraph(TMainForm& main)
-    : TChartForm(main, WindowSlot::RiceScheduleGraph),
+TRiceScheduleGraph::TRiceScheduleGraph(Shell& shell)
+    : TChartForm(shell, WindowSlot::RiceScheduleGraph),
       plot_(std::make_unique<RiceSchedulePlot>(chart_, ws_)) {
   view_->setMinimumSize(860, 420);
   BuildSwitches();
@@ -114,7 +114,7 @@ void TRiceScheduleGraph::BuildSwitches() {
 }
 
 void TRiceScheduleGraph::Refresh() {
-  const ScheduleRun* run = RunOf(main_, WindowSlot::RiceSchedule);
+  const ScheduleRun* run = RunOf(shell_, WindowSlot::RiceSchedule);
   data_ = run ? RiceScheduleChartOf(*run) : RiceScheduleChart{};
   plot_->Fill(data_, ScheduleChartTitle(ws_, true));
   ShowSwitches();

@@ -14,7 +14,7 @@ namespace vsk {
 class TCropScheduleGraph : public TChartForm {
   Q_OBJECT
  public:
-  explicit TCropScheduleGraph(TMainForm& main);
+  explicit TCropScheduleGraph(Shell& shell);
 
   // Fills the series from the last run of the schedule window.
   void Refresh() override;
@@ -40,7 +40,7 @@ class TCropScheduleGraph : public TChartForm {
 class TRiceScheduleGraph : public TChartForm {
   Q_OBJECT
  public:
-  explicit TRiceScheduleGraph(TMainForm& main);
+  explicit TRiceScheduleGraph(Shell& shell);
 
   // Fills the series from the last run of the schedule window.
   void Refresh() override;

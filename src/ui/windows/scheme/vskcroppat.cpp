@@ -15,7 +15,7 @@
 #include "scheme/vskpatterncalc.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
-#include "ui/shell/vskmain.h"
+#include "ui/base/vskshell.h"
 
 namespace vsk {
 
@@ -38,8 +38,8 @@ QLabel* Heading(const Workspace& ws, QWidget* parent, Msg text) {
 
 }  // namespace
 
-TCropPatForm::TCropPatForm(TMainForm& main)
-    : TDataForm(main, WindowSlot::CropPat, DataKind::Pattern) {
+TCropPatForm::TCropPatForm(Shell& shell)
+    : TDataForm(shell, WindowSlot::CropPat, DataKind::Pattern) {
   auto* body = new QWidget;
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
@@ -199,7 +199,7 @@ void TCropPatForm::Edited() {
   if (filling_) return;
   ws_.session.UserEdited(DataKind::Pattern);
   ShowCaption();
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void TCropPatForm::CropFileExit(int k) {
@@ -211,7 +211,7 @@ void TCropPatForm::CropFileExit(int k) {
   PatternCropFileEdited(ws_, k, text, date);
   ShowRow(k);
   ShowAreas();
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void TCropPatForm::DateExit(int k) {
@@ -222,7 +222,7 @@ void TCropPatForm::DateExit(int k) {
   // A refused date shows the one the entry kept.
   ShowRow(k);
   ShowAreas();
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void TCropPatForm::AreaExit(int k) {
@@ -231,7 +231,7 @@ void TCropPatForm::AreaExit(int k) {
   e->setModified(false);
   PatternAreaEdited(ws_, k, e->text().toStdString());
   ShowAreas();
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void TCropPatForm::NameExit() {
@@ -239,7 +239,7 @@ void TCropPatForm::NameExit() {
   name_->setModified(false);
   PatternNameEdited(ws_, name_->text().toStdString());
   SetEntryText(name_, QStd(ws_.pattern.Name));
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void TCropPatForm::BrowseCropFile(int k) {
@@ -271,7 +271,7 @@ void TCropPatForm::Commit() {
 void TCropPatForm::FormActivate() {
   TDataForm::FormActivate();
   if (recentNames_.size() >= 10) return;
-  AddRecentCropNames(ws_, main_.Recent(RecentKind::Crop).Entries(), recentNames_);
+  AddRecentCropNames(ws_, shell_.RecentCropFiles(), recentNames_);
   QStringList names;
   for (const std::string& n : recentNames_) names << QStd(n);
   filling_ = true;

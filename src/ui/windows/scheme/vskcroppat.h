@@ -20,7 +20,7 @@ namespace vsk {
 class TCropPatForm : public TDataForm {
   Q_OBJECT
  public:
-  explicit TCropPatForm(TMainForm& main);
+  explicit TCropPatForm(Shell& shell);
   ~TCropPatForm() override;
 
   bool ReadFile(const std::string& path) override;

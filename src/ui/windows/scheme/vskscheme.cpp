@@ -9,13 +9,13 @@
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/base/vsktablewindow.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
-Tschemeform::Tschemeform(TMainForm& main)
-    : Tvskchildform(main, WindowSlot::Scheme), sheet_(main.ws(), results_) {
+Tschemeform::Tschemeform(Shell& shell)
+    : Tvskchildform(shell, WindowSlot::Scheme), sheet_(shell.ws(), results_) {
   auto* body = new QWidget;
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);

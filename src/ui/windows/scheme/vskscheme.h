@@ -13,7 +13,7 @@ namespace vsk {
 class Tschemeform : public Tvskchildform {
   Q_OBJECT
  public:
-  explicit Tschemeform(TMainForm& main);
+  explicit Tschemeform(Shell& shell);
 
   void FormActivate() override;
   // Computes again; shows the stations, the pattern name and the table. Closes the window

@@ -13,13 +13,13 @@
 #include "crop/vskcropsoilcalc.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vskshell.h"
 #include "ui/dialogs/vsklibraryform.h"
-#include "ui/shell/vskmain.h"
 
 namespace vsk {
 
-TSoilDataForm::TSoilDataForm(TMainForm& main, WindowSlot slot)
-    : TDataForm(main, slot, DataKind::Soil) {}
+TSoilDataForm::TSoilDataForm(Shell& shell, WindowSlot slot)
+    : TDataForm(shell, slot, DataKind::Soil) {}
 
 bool TSoilDataForm::ReadFile(const std::string& path) {
   if (!OpenSoilFile(ws_, path)) return false;
@@ -53,7 +53,7 @@ void TSoilDataForm::DiscardData() {
   ResetSoil(ws_);
 }
 
-Tsoilform::Tsoilform(TMainForm& main) : TSoilDataForm(main, WindowSlot::Soil) {
+Tsoilform::Tsoilform(Shell& shell) : TSoilDataForm(shell, WindowSlot::Soil) {
   auto* body = new QWidget;
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
@@ -84,7 +84,7 @@ Tsoilform::Tsoilform(TMainForm& main) : TSoilDataForm(main, WindowSlot::Soil) {
     const auto field = static_cast<SoilField>(i);
     connect(e, &QLineEdit::textEdited, this, [this] {
       ws_.session.UserEdited(DataKind::Soil);
-      main_.CommandsChanged();
+      shell_.CommandsChanged();
     });
     connect(e, &QLineEdit::editingFinished, this, [this, field] { FieldExit(field); });
     connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
@@ -179,7 +179,7 @@ void Tsoilform::FieldExit(SoilField field) {
     SetEntryText(e, QStd(SoilFieldText(ws_, field)));
   ShowDerived();
   ShowCaption();
-  main_.CommandsChanged();
+  shell_.CommandsChanged();
 }
 
 void Tsoilform::Commit() {

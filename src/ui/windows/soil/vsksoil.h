@@ -17,7 +17,7 @@ namespace vsk {
 class TSoilDataForm : public TDataForm {
   Q_OBJECT
  public:
-  TSoilDataForm(TMainForm& main, WindowSlot slot);
+  TSoilDataForm(Shell& shell, WindowSlot slot);
 
   bool ReadFile(const std::string& path) override;
   // An incomplete soil is not written.
@@ -35,7 +35,7 @@ class TSoilDataForm : public TDataForm {
 class Tsoilform : public TSoilDataForm {
   Q_OBJECT
  public:
-  explicit Tsoilform(TMainForm& main);
+  explicit Tsoilform(Shell& shell);
   ~Tsoilform() override;
 
   void FormActivate() override;
