@@ -15,7 +15,7 @@ class ClimateChartTest : public MainWindowFixture {
   Q_OBJECT
 
   TMonthEToPMGraph* Chart() {
-    return qobject_cast<TMonthEToPMGraph*>(main_->Window(WindowSlot::ClimateGraph));
+    return qobject_cast<TMonthEToPMGraph*>(frame().Window(WindowSlot::ClimateGraph));
   }
   bool BarsShown(ChartQuantity q) { return Chart()->Bars(q)->isVisible(); }
   bool LineShown(ChartQuantity q) { return Chart()->Line(q)->isVisible(); }
@@ -29,7 +29,7 @@ class ClimateChartTest : public MainWindowFixture {
     QVERIFY(!main_->Action(Command::ClimateChart)->isEnabled());
     main_->OpenCommandLineFile(Example("NAIROBI.PEM"));
     QVERIFY(main_->Action(Command::ClimateChart)->isEnabled());
-    main_->GraphCommand();
+    main_->ToolButton(ToolId::Chart)->click();
     QVERIFY(Chart());
     QCOMPARE(Chart()->windowTitle(), QStringLiteral("Climate / ETo / Rain chart"));
     QVERIFY(Chart()->ShowBox(ChartQuantity::ETo)->isChecked());
@@ -47,9 +47,9 @@ class ClimateChartTest : public MainWindowFixture {
 
     // Daily rain: from its window the chart shows rain and effective rain, spread over days.
     main_->OpenCommandLineFile(Example("NAIROBI.CRD"));
-    QVERIFY(main_->Window(WindowSlot::DayRain));
-    main_->BringToFront(main_->Window(WindowSlot::DayRain));
-    main_->GraphCommand();
+    QVERIFY(frame().Window(WindowSlot::DayRain));
+    frame().BringToFront(frame().Window(WindowSlot::DayRain));
+    main_->ToolButton(ToolId::Chart)->click();
     QVERIFY(!ws_->session.ChartShowsEto);
     QVERIFY(BarsShown(ChartQuantity::Rain) && BarsShown(ChartQuantity::EffRain));
     QVERIFY(BarsShown(ChartQuantity::ETo));
@@ -61,7 +61,7 @@ class ClimateChartTest : public MainWindowFixture {
 
   void switchesMoveBetweenBarsAndLines() {
     main_->OpenCommandLineFile(Example("NAIROBI.PEM"));
-    main_->GraphCommand();
+    main_->ToolButton(ToolId::Chart)->click();
     QVERIFY(Chart());
     Chart()->BarBox(ChartQuantity::ETo)->click();
     QVERIFY(!BarsShown(ChartQuantity::ETo) && LineShown(ChartQuantity::ETo));
@@ -84,7 +84,7 @@ class ClimateChartTest : public MainWindowFixture {
     OpenMonthly();
     main_->Action(Command::ClimateChart)->trigger();
     QVERIFY(Chart());
-    main_->BringToFront(Climate());
+    frame().BringToFront(Climate());
     const double before = ws_->climate.MonthETo[1];
     Type(Climate(), 2, kTMax, QStringLiteral("35"));
     QVERIFY(ws_->climate.MonthETo[1] != before);
@@ -93,7 +93,7 @@ class ClimateChartTest : public MainWindowFixture {
 
   void measuredEtoDisablesTheClimateSwitches() {
     main_->OpenCommandLineFile(Example("ZONE12.PMM"));
-    main_->GraphCommand();
+    main_->ToolButton(ToolId::Chart)->click();
     QVERIFY(Chart());
     QVERIFY(!Chart()->ShowBox(ChartQuantity::Humidity)->isEnabled());
     QVERIFY(!Chart()->BarBox(ChartQuantity::MinTemp)->isEnabled());

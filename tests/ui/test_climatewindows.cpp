@@ -60,15 +60,15 @@ class ClimateWindowTest : public MainWindowFixture {
   }
 
   void fileOpenReplacesTheNewWindow() {
-    main_->ClimateButtonCommand();
+    main_->ModuleButtonWidget(ModuleButton::Climate)->click();
     auto* fresh = Climate();
     QVERIFY(fresh);
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsNone));
-    QVERIFY(main_->ModuleButtonDown(ModuleButton::Climate));
+    QVERIFY(frame().ModuleButtonDown(ModuleButton::Climate));
     QVERIFY(main_->ToolButton(ToolId::Open)->isEnabled());
     const std::string path = Copy("tarvessa.PEM");
     ui_->dialogAnswers.push_back(path);
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QCOMPARE(ui_->dialogRequests.size(), size_t(1));
     QCOMPARE(ui_->dialogRequests[0].filterIndex, 7);
     QVERIFY(Climate());
@@ -91,10 +91,10 @@ class ClimateWindowTest : public MainWindowFixture {
     QCOMPARE(ws_->climate.Data.Station, name.toStdString());
     w->Refresh();
     QCOMPARE(station->text(), name);
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsSaved));
     const std::string path = ws_->session.File(DataKind::Climate);
-    main_->CloseAllWindows();
+    host().CloseAllWindows();
     main_->OpenCommandLineFile(path);
     QVERIFY(Climate());
     QCOMPARE(Climate()->Field(StationField::Station)->text(), name);
@@ -188,15 +188,15 @@ class ClimateWindowTest : public MainWindowFixture {
     QToolButton* estimate = main_->ToolButton(ToolId::Estimate);
     w->Table()->setFocus();
     w->Table()->setCurrentIndex(w->Model()->index(2, kTMin));
-    main_->CommandsChanged();
+    frame().CommandsChanged();
     QVERIFY(main_->EstimateShown());
     QVERIFY(!estimate->isEnabled());
     w->Table()->setCurrentIndex(w->Model()->index(15, kHum));  // the average row
-    main_->CommandsChanged();
+    frame().CommandsChanged();
     QVERIFY(!estimate->isEnabled());
     ws_->climate.Data.Month[4].Humidity = MissingReal;
     w->Table()->setCurrentIndex(w->Model()->index(5, kHum));
-    main_->CommandsChanged();
+    frame().CommandsChanged();
     QVERIFY(estimate->isEnabled());
     estimate->click();
     QVERIFY(ws_->climate.Data.Month[4].Humidity != MissingReal);
@@ -204,7 +204,7 @@ class ClimateWindowTest : public MainWindowFixture {
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
     // Hidden when the active child is no climate window or the data are estimated.
     ws_->options.estimateall = true;
-    main_->CommandsChanged();
+    frame().CommandsChanged();
     QVERIFY(!main_->EstimateShown());
   }
 
@@ -214,7 +214,7 @@ class ClimateWindowTest : public MainWindowFixture {
     const std::string wrong = home_->File("copy.txt");
     const std::string bare = home_->File("copy");
     ui_->dialogAnswers = {wrong, bare};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(ui_->TextsOf("error"), Strings({"File extension for this file type should be .PEM"}));
     QCOMPARE(ui_->TextsOf("save").size(), size_t(2));
     QCOMPARE(ui_->dialogRequests[0].proposedName, std::string("tarvessa.PEM"));
@@ -227,7 +227,7 @@ class ClimateWindowTest : public MainWindowFixture {
     QVERIFY(Climate()->windowTitle().endsWith(QString::fromStdString(saved)));
     // Save again: the file has a name, so no dialog.
     Type(Climate(), 2, kTMax, "32");
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QCOMPARE(ui_->TextsOf("save").size(), size_t(2));
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsSaved));
   }
@@ -238,7 +238,7 @@ class ClimateWindowTest : public MainWindowFixture {
     QCOMPARE(Climate()->Field(StationField::Country)->text(), QStringLiteral("Lomaria"));
     const std::string target = home_->File("oldstyle.PEm");
     ui_->dialogAnswers = {target};
-    main_->SaveCommandRun(SaveCommand::Save);  // a .PEN file always asks for a name
+    main_->Action(Command::Save)->trigger();  // a .PEN file always asks for a name
     QCOMPARE(ui_->dialogRequests.size(), size_t(1));
     QCOMPARE(ui_->dialogRequests[0].proposedName, std::string("oldstyle.PEm"));
     QCOMPARE(ui_->dialogRequests[0].filter,
@@ -257,7 +257,7 @@ class ClimateWindowTest : public MainWindowFixture {
     QCOMPARE(ui_->TextsOf("ask"), Strings({"Save changes to current climate/ETo data ?"}));
     // Close All stops at the refusing window.
     ui_->answers = {Answer::Cancel};
-    QVERIFY(!main_->CloseAllWindows());
+    QVERIFY(!host().CloseAllWindows());
     QVERIFY(Climate());
     // No: closes and drops the data.
     ui_->answers = {Answer::No};
@@ -286,11 +286,11 @@ class ClimateWindowTest : public MainWindowFixture {
     OpenMonthly();
     Type(Climate(), 2, kTMax, "31");
     ui_->answers = {Answer::Cancel};
-    main_->NewClimateKind(EtoKind::DecadePM);
+    main_->NewData(WindowSlot::DecEToPM);
     QVERIFY(Climate());
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
     ui_->answers = {Answer::No};
-    main_->NewClimateKind(EtoKind::DecadePM);
+    main_->NewData(WindowSlot::DecEToPM);
     QVERIFY(!Climate());
     auto* decade = Climate(WindowSlot::DecEToPM);
     QVERIFY(decade);
@@ -309,9 +309,9 @@ class ClimateWindowTest : public MainWindowFixture {
     const QSize design(w->DesignWidth, w->DesignHeight);
     w->resize(design.width() + 120, design.height() - 80);
     w->move(0, 0);
-    main_->CentreWindowCommand();
+    main_->Action(Command::CentreWindow)->trigger();
     QCOMPARE(w->size(), design);
-    const int left = std::max(0, int((main_->PlacementArea().width() - w->width()) * 0.5) - 1);
+    const int left = std::max(0, int((frame().PlacementArea().width() - w->width()) * 0.5) - 1);
     QCOMPARE(w->x(), left);
   }
 };

@@ -16,10 +16,10 @@ class CropWindowTest : public MainWindowFixture {
   Q_OBJECT
 
   TCropDataForm* CropWindow() {
-    if (auto* w = qobject_cast<TCropDataForm*>(main_->Window(WindowSlot::Crop))) return w;
-    return qobject_cast<TCropDataForm*>(main_->Window(WindowSlot::Rice));
+    if (auto* w = qobject_cast<TCropDataForm*>(frame().Window(WindowSlot::Crop))) return w;
+    return qobject_cast<TCropDataForm*>(frame().Window(WindowSlot::Rice));
   }
-  TRiceForm* Rice() { return qobject_cast<TRiceForm*>(main_->Window(WindowSlot::Rice)); }
+  TRiceForm* Rice() { return qobject_cast<TRiceForm*>(frame().Window(WindowSlot::Rice)); }
   // Types into a field and leaves it, as the user does.
   void Enter(CropField field, const QString& text) {
     QLineEdit* e = CropWindow()->Field(field);
@@ -42,14 +42,14 @@ class CropWindowTest : public MainWindowFixture {
       main_->OpenCommandLineFile(path);
       QVERIFY2(CropWindow(), name);
       const bool dry = std::string(name).rfind("RICE", 0) != 0;
-      QCOMPARE(bool(main_->Window(WindowSlot::Crop)), dry);
-      QCOMPARE(bool(main_->Window(WindowSlot::Rice)), !dry);
-      QVERIFY(main_->ModuleButtonDown(ModuleButton::Crop));
+      QCOMPARE(bool(frame().Window(WindowSlot::Crop)), dry);
+      QCOMPARE(bool(frame().Window(WindowSlot::Rice)), !dry);
+      QVERIFY(frame().ModuleButtonDown(ModuleButton::Crop));
       QVERIFY(CropWindow()->windowTitle().endsWith(QString::fromStdString(path)));
       QVERIFY(!Text(CropField::Name).isEmpty());
       const std::string copy = home_->File(std::string("copy-") + name);
       ui_->dialogAnswers = {copy};
-      main_->SaveCommandRun(SaveCommand::SaveAs);
+      main_->Action(Command::SaveAs)->trigger();
       QCOMPARE(ReadText(copy), ReadText(path));
     }
     QVERIFY(ui_->TextsOf("error").empty());
@@ -58,11 +58,11 @@ class CropWindowTest : public MainWindowFixture {
   // File > Open in the dry-crop window with a rice file: the rice window takes its place.
   void openingARiceFileSwitchesTheWindow() {
     main_->OpenCommandLineFile(Example("MAIZE.CRO"));
-    QVERIFY(main_->Window(WindowSlot::Crop));
+    QVERIFY(frame().Window(WindowSlot::Crop));
     QCOMPARE(Text(CropField::TotalDays), QStringLiteral("180"));
     ui_->dialogAnswers = {Example("RICE.CRO")};
-    main_->OpenCommand();
-    QVERIFY(!main_->Window(WindowSlot::Crop));
+    main_->Action(Command::Open)->trigger();
+    QVERIFY(!frame().Window(WindowSlot::Crop));
     QVERIFY(Rice());
     QVERIFY(!ws_->session.CropIsDry);
     QVERIFY(Rice()->Field(CropField::LengthNursery)->isEnabled());
@@ -72,8 +72,8 @@ class CropWindowTest : public MainWindowFixture {
 
   void dryCropFieldsAreCheckedWhenLeft() {
     ws_->session.CropIsDry = true;
-    main_->OpenCropWindow(true);
-    QVERIFY(main_->Window(WindowSlot::Crop));
+    main_->ModuleButtonWidget(ModuleButton::Crop)->click();
+    QVERIFY(frame().Window(WindowSlot::Crop));
     Enter(CropField::PlantingDate, QStringLiteral("0103"));
     int column = 0;
     for (CropField f : {CropField::LengthInitial, CropField::LengthDevelopment,
@@ -107,7 +107,7 @@ class CropWindowTest : public MainWindowFixture {
   void datesTypedWithOneDigit() {
     for (bool dry : {true, false}) {
       ws_->session.CropIsDry = dry;
-      main_->OpenCropWindow(dry);
+      main_->ModuleButtonWidget(ModuleButton::Crop)->click();
       QVERIFY(CropWindow());
       const struct {
         const char* typed;
@@ -120,7 +120,7 @@ class CropWindowTest : public MainWindowFixture {
       }
       QVERIFY(ui_->TextsOf("error").empty());
       ui_->answers = {Answer::No};
-      QVERIFY(main_->CloseAllWindows());
+      QVERIFY(host().CloseAllWindows());
       ui_->answers.clear();
     }
   }
@@ -137,22 +137,22 @@ class CropWindowTest : public MainWindowFixture {
     QTest::keyClicks(kc, QStringLiteral("5"));
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Crop)), int(dsChanged));
     ui_->dialogAnswers = {home_->File("maize.txt"), home_->File("maize2")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(ui_->TextsOf("error"), Strings({"File extension for this file type should be .CRO"}));
     QCOMPARE(ws_->session.File(DataKind::Crop), home_->File("maize2.CRO"));
     QCOMPARE(ws_->crop.Kc[4], 0.35);  // 0.3 typed and 5 added back: the same value
     ui_->shown.clear();
     Enter(CropField::YieldSeason, QString());
     ui_->dialogAnswers = {home_->File("part.CRO")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(ui_->TextsOf("error"), Strings({"Incomplete crop or soil data cannot be saved"}));
     QVERIFY(!std::filesystem::exists(home_->File("part.CRO")));
     ui_->answers = {Answer::Cancel};
-    QVERIFY(!main_->CloseAllWindows());
+    QVERIFY(!host().CloseAllWindows());
     QVERIFY(CropWindow());
     QCOMPARE(ui_->TextsOf("ask").back(), std::string("Save changes to current crop data ?"));
     ui_->answers = {Answer::No};
-    QVERIFY(main_->CloseAllWindows());
+    QVERIFY(host().CloseAllWindows());
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Crop)), int(dsNone));
   }
 
@@ -193,7 +193,7 @@ class CropWindowTest : public MainWindowFixture {
   void newRiceReplacesTheDryCrop() {
     main_->OpenCommandLineFile(Example("MAIZE.CRO"));
     main_->NewAction(WindowSlot::Rice)->trigger();
-    QVERIFY(!main_->Window(WindowSlot::Crop));
+    QVERIFY(!frame().Window(WindowSlot::Crop));
     QVERIFY(Rice());
     QVERIFY(!ws_->session.CropIsDry);
     QVERIFY(!ws_->options.newcropnotrice);
@@ -201,7 +201,7 @@ class CropWindowTest : public MainWindowFixture {
     QVERIFY(Rice()->windowTitle().endsWith(QStringLiteral("untitled")));
     QVERIFY(!Rice()->DirectSowingBox()->isChecked());
     main_->NewAction(WindowSlot::Crop)->trigger();
-    QVERIFY(main_->Window(WindowSlot::Crop));
+    QVERIFY(frame().Window(WindowSlot::Crop));
     QVERIFY(ws_->options.newcropnotrice);
   }
 
@@ -212,10 +212,10 @@ class CropWindowTest : public MainWindowFixture {
       main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/" + session);
       for (WindowSlot slot :
            {WindowSlot::MonthEToPM, WindowSlot::MonthRain, crop, WindowSlot::Soil})
-        QVERIFY2(main_->Window(slot), session);
+        QVERIFY2(frame().Window(slot), session);
       QVERIFY(ui_->TextsOf("information").empty());
       QVERIFY(ui_->TextsOf("error").empty());
-      main_->CloseSessionCommand();
+      main_->Action(Command::CloseSession)->trigger();
     }
   }
 };

@@ -23,8 +23,8 @@ using namespace vsk::test;
 class CwrWindowTest : public MainWindowFixture {
   Q_OBJECT
 
-  Tcwrform* Cwr() { return qobject_cast<Tcwrform*>(main_->Window(WindowSlot::Cwr)); }
-  Tcwrgraph* Graph() { return qobject_cast<Tcwrgraph*>(main_->Window(WindowSlot::CwrGraph)); }
+  Tcwrform* Cwr() { return qobject_cast<Tcwrform*>(frame().Window(WindowSlot::Cwr)); }
+  Tcwrgraph* Graph() { return qobject_cast<Tcwrgraph*>(frame().Window(WindowSlot::CwrGraph)); }
   static std::string Session(const char* name) {
     return std::string(VESKARO_EXAMPLES) + "/" + name;
   }
@@ -44,7 +44,7 @@ class CwrWindowTest : public MainWindowFixture {
       QVERIFY(main_->Action(Command::Cwr)->isEnabled());
       main_->Action(Command::Cwr)->trigger();
       QVERIFY2(Cwr(), session);
-      QVERIFY(main_->ModuleButtonDown(ModuleButton::Cwr));
+      QVERIFY(frame().ModuleButtonDown(ModuleButton::Cwr));
       const cli::CliOutput cli =
           cli::RunCli({"cwr", "--session", Session(session), "--format", "csv"});
       QCOMPARE(cli.exitCode, 0);
@@ -52,16 +52,16 @@ class CwrWindowTest : public MainWindowFixture {
       QCOMPARE(Cwr()->HeadField(0)->text(), QStringLiteral("Nairobi Dagoretti"));
       QCOMPARE(Cwr()->HeadField(1)->text().toStdString(), ws_->crop.CropName);
       QVERIFY(ui_->TextsOf("error").empty());
-      main_->CloseSessionCommand();
+      main_->Action(Command::CloseSession)->trigger();
       QVERIFY(!Cwr());
     }
   }
 
   void chartSeriesAndSwitches() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     QVERIFY(main_->Action(Command::CwrChart)->isEnabled());
-    main_->GraphCommand();
+    main_->ToolButton(ToolId::Chart)->click();
     QVERIFY(Graph());
     const std::vector<CwrChartPoint> points = CwrChartPoints(*ws_);
     std::vector<double> irr, etc;
@@ -94,8 +94,8 @@ class CwrWindowTest : public MainWindowFixture {
 
   void chartPicturesAreSaved() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
-    main_->OpenCwrWindow();
-    main_->GraphCommand();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
+    main_->ToolButton(ToolId::Chart)->click();
     QVERIFY(Graph());
     ui_->dialogAnswers = {home_->File("cwr")};
     // The size of the bitmap: the chart's own, as the dialog proposes it.
@@ -104,7 +104,7 @@ class CwrWindowTest : public MainWindowFixture {
       QVERIFY(dialog);
       dialog->accept();
     });
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QVERIFY(ReadText(home_->File("cwr.PNG")).rfind("\x89PNG", 0) == 0);
     QVERIFY(Graph()->SaveAsMetafile(home_->File("cwr.svg")));
     QVERIFY(ReadText(home_->File("cwr.svg")).find("<svg") != std::string::npos);
@@ -115,10 +115,10 @@ class CwrWindowTest : public MainWindowFixture {
   // Rice needs its soil: without it the window says so and closes with its chart.
   void failedCheckClosesTheWindows() {
     main_->OpenCommandLineFile(Session("RICE.SES"));
-    main_->OpenCwrWindow();
-    main_->GraphCommand();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
+    main_->ToolButton(ToolId::Chart)->click();
     QVERIFY(Graph());
-    main_->Window(WindowSlot::Soil)->close();
+    frame().Window(WindowSlot::Soil)->close();
     Cwr()->Refresh();
     QCOMPARE(ui_->TextsOf("error"),
              Strings({"Soil data are not OK\rCalculation of crop water requirement not possible"}));
@@ -126,7 +126,7 @@ class CwrWindowTest : public MainWindowFixture {
     QTRY_VERIFY(!Graph());
     // Asked for again, the window tells it once and is gone.
     ui_->Clear();
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     QCOMPARE(ui_->TextsOf("error"),
              Strings({"Soil data are not OK\rCalculation of crop water requirement not possible"}));
     QTRY_VERIFY(!Cwr());

@@ -23,27 +23,27 @@ class FailedOpenTest : public MainWindowFixture {
   // Opens `bad` in the active window and checks that nothing changed in `slot`'s window.
   void OpenFailsAndChangesNothing(WindowSlot slot, DataKind kind, const std::string& bad,
                                   const std::string& good) {
-    auto* w = qobject_cast<TDataForm*>(main_->Window(slot));
+    auto* w = qobject_cast<TDataForm*>(frame().Window(slot));
     QVERIFY(w);
-    main_->BringToFront(w);
+    frame().BringToFront(w);
     const std::string before = home_->File("before-" + FileNameOnly(good));
     ui_->dialogAnswers = {before};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
-    main_->BringToFront(w);
+    main_->Action(Command::SaveAs)->trigger();
+    frame().BringToFront(w);
     const QString title = w->windowTitle();
     const std::string file = ws_->session.File(kind);
     const int status = ws_->session.StatusOf(kind);
     ui_->shown.clear();
     ui_->dialogAnswers = {bad};
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QCOMPARE(ui_->TextsOf("error").size(), size_t(1));
-    QCOMPARE(main_->Window(slot), w);
+    QCOMPARE(frame().Window(slot), w);
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(ws_->session.File(kind), file);
     QCOMPARE(int(ws_->session.StatusOf(kind)), status);
     const std::string copy = home_->File("again-" + FileNameOnly(good));
     ui_->dialogAnswers = {copy};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(ReadText(copy), ReadText(before));
   }
 
@@ -79,10 +79,10 @@ class FailedOpenTest : public MainWindowFixture {
   void theScheduleWindowKeepsItsIrrigations() {
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/MAIZE.SES");
     main_->Action(Command::Schedule)->trigger();
-    QVERIFY(main_->Window(WindowSlot::CropSchedule));
+    QVERIFY(frame().Window(WindowSlot::CropSchedule));
     const std::string good = home_->File("maize.SCH");
     ui_->dialogAnswers = {good};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     const std::string bad = home_->File("bad.SCH");
     WriteText(bad, ReadText(good).substr(0, ReadText(good).find('\n') + 1) + "  25  4x.0\r\n");
     OpenFailsAndChangesNothing(WindowSlot::CropSchedule, DataKind::Schedule, bad, good);

@@ -39,7 +39,7 @@ class FrameTest : public MainWindowFixture {
   // Opens a second climate file through File > Open of the climate window.
   void OpenAnother() {
     ui_->dialogAnswers = {Copy("tarvessa.PEM", "other.PEM")};
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QVERIFY(Climate());
     QCOMPARE(ws_->session.File(DataKind::Climate), home_->File("other.PEM"));
   }
@@ -110,12 +110,12 @@ class FrameTest : public MainWindowFixture {
 
   // A file opened into the active window that fails to read names its line and token too.
   void openIntoTheWindowNamesWhereTheFileFailed() {
-    main_->ClimateButtonCommand();
+    main_->ModuleButtonWidget(ModuleButton::Climate)->click();
     QVERIFY(Climate());
     const std::string bad = home_->File("bad.PEM");
     WriteText(bad, "VESKARO 8.0 Climate data\r\n 0   3\r\nX\r\nY\r\nabc\r\n");
     ui_->dialogAnswers.push_back(bad);
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QCOMPARE(
         ui_->TextsOf("error"),
         std::vector<std::string>({"Error reading data from file " + bad +
@@ -133,7 +133,7 @@ class FrameTest : public MainWindowFixture {
     QVERIFY(Climate());
     const std::string before = ReadText(real);
     Type(Climate(), 2, kTMax, "31");
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QVERIFY(std::filesystem::is_symlink(link));
     QVERIFY(ReadText(real) != before);
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsSaved));
@@ -143,7 +143,7 @@ class FrameTest : public MainWindowFixture {
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     Type(Climate(), 2, kTMax, "33");
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QCOMPARE(ui_->TextsOf("error"),
              std::vector<std::string>{"Error writing data to file " + link +
                                       "\rPossible causes: invalid target drive/dir or file is "
@@ -164,15 +164,15 @@ class FrameTest : public MainWindowFixture {
          {"MAIZE.CRO", "BEANS.CRO", "TOMATO.CRO", "POTATO.CRO", "RICE.CRO", "RICEDS.CRO"})
       Example(crop);
     main_->OpenCommandLineFile(pattern);
-    QVERIFY(main_->Window(WindowSlot::CropPat));
+    QVERIFY(frame().Window(WindowSlot::CropPat));
     QVERIFY(ui_->shown.empty());
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsSaved));
-    QVERIFY(main_->ModuleButtonDown(ModuleButton::CropPat));
+    QVERIFY(frame().ModuleButtonDown(ModuleButton::CropPat));
 
     OpenMonthly();
     ui_->shown.clear();
     ui_->dialogAnswers.push_back(pattern);
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QVERIFY(Climate());
     QCOMPARE(ui_->TextsOf("error"),
              std::vector<std::string>{"Error reading data from file " + pattern +
@@ -201,13 +201,13 @@ class FrameTest : public MainWindowFixture {
     main_->OpenCommandLineFile(session);
     QVERIFY(Climate());
     QVERIFY(ui_->TextsOf("information").empty());
-    QVERIFY(main_->Window(WindowSlot::CropPat));
-    QVERIFY(main_->Window(WindowSlot::Soil));
-    QVERIFY(main_->Window(WindowSlot::MonthRain));
-    QVERIFY(main_->Window(WindowSlot::Crop));
+    QVERIFY(frame().Window(WindowSlot::CropPat));
+    QVERIFY(frame().Window(WindowSlot::Soil));
+    QVERIFY(frame().Window(WindowSlot::MonthRain));
+    QVERIFY(frame().Window(WindowSlot::Crop));
     const std::string copy = home_->File("copy.ses");
     ui_->dialogAnswers = {copy};
-    main_->SaveSessionCommand(true);
+    main_->Action(Command::SaveSessionAs)->trigger();
     IniFile original, saved;
     QVERIFY(original.Load(session));
     QVERIFY(saved.Load(copy));
@@ -227,7 +227,7 @@ class FrameTest : public MainWindowFixture {
     QCOMPARE(ws_->session.File(DataKind::Pattern), files[4]);
     QCOMPARE(FormatDayMonth(ws_->session.PlantingDate), std::string("15/03"));
     // Closing the session lets every file go.
-    main_->CloseSessionCommand();
+    main_->Action(Command::CloseSession)->trigger();
     for (DataKind kind :
          {DataKind::Climate, DataKind::Rain, DataKind::Crop, DataKind::Soil, DataKind::Pattern})
       QCOMPARE(int(ws_->session.StatusOf(kind)), int(dsNone));
@@ -260,7 +260,7 @@ class FrameTest : public MainWindowFixture {
     QCOMPARE(int(ws_->session.SessionChanged), 1);
     const std::string session = home_->File("work.ses");
     ui_->dialogAnswers = {session};
-    main_->SaveSessionCommand(false);
+    main_->Action(Command::SaveSession)->trigger();
     main_->UpdateDataStatus();
     QCOMPARE(main_->windowTitle(), QString::fromStdString("VESKARO - Session: " + session));
   }
@@ -294,7 +294,7 @@ class FrameTest : public MainWindowFixture {
     QVERIFY(ui_->TextsOf("ask").empty());
     EndProgram();
     StartProgram();
-    main_->ClimateButtonCommand();
+    main_->ModuleButtonWidget(ModuleButton::Climate)->click();
     QVERIFY(Climate());
     main_->UpdateDataStatus();
     const std::string session = home_->File("empty.ses");
@@ -314,7 +314,7 @@ class FrameTest : public MainWindowFixture {
       dialog->NoShowBox()->setChecked(true);
       dialog->OkButton()->click();
     });
-    main_->ShowWelcome();
+    main_->Action(Command::OpeningScreen)->trigger();
     QVERIFY(main_->WelcomeShown());
     QVERIFY(!ws_->options.showgeneralinfo);
     IniFile ini;
@@ -363,24 +363,24 @@ class FrameTest : public MainWindowFixture {
     Climate()->showMinimized();
     QVERIFY(!main_->ToolButton(ToolId::Save)->isEnabled());
     QVERIFY(!main_->ToolButton(ToolId::New)->isEnabled());
-    QVERIFY(!main_->ModuleButtonDown(ModuleButton::Climate));
+    QVERIFY(!frame().ModuleButtonDown(ModuleButton::Climate));
     Climate()->showNormal();
     QVERIFY(main_->ToolButton(ToolId::Save)->isEnabled());
-    QVERIFY(main_->ModuleButtonDown(ModuleButton::Climate));
+    QVERIFY(frame().ModuleButtonDown(ModuleButton::Climate));
   }
 
   void defaultsAreSavedAndLoaded() {
     ws_->session.Default(FolderKind::Climate) = "/data/climate";
     ws_->options.windaskmday = false;
     ui_->answers = {Answer::Ok};
-    main_->SaveDefaultCommand();
+    main_->Action(Command::SaveDefault)->trigger();
     ws_->options.windaskmday = true;
     ws_->session.Default(FolderKind::Climate).clear();
     ui_->answers = {Answer::Cancel};
-    main_->LoadDefaultCommand();
+    main_->Action(Command::LoadDefault)->trigger();
     QVERIFY(ws_->options.windaskmday);
     ui_->answers = {Answer::Ok};
-    main_->LoadDefaultCommand();
+    main_->Action(Command::LoadDefault)->trigger();
     QVERIFY(!ws_->options.windaskmday);
     QCOMPARE(ws_->session.Default(FolderKind::Climate), std::string("/data/climate"));
     QCOMPARE(ui_->TextsOf("ask"),
@@ -398,7 +398,7 @@ class FrameTest : public MainWindowFixture {
     QVERIFY(main_->Menu(MenuId::FileNew)->isEnabled());
     QVERIFY(!main_->Menu(MenuId::CopyTable)->isEnabled());
     QVERIFY(!main_->Menu(MenuId::CopyChart)->isEnabled());
-    main_->ClimateButtonCommand();
+    main_->ModuleButtonWidget(ModuleButton::Climate)->click();
     QVERIFY(Climate());
     emit main_->Menu(MenuId::File)->aboutToShow();
     QVERIFY(!main_->Action(Command::Save)->isEnabled());
@@ -413,14 +413,14 @@ class FrameTest : public MainWindowFixture {
   void fileOpenWithoutAWindowOpensTheFilesWindow() {
     const std::string path = Copy("tarvessa.PED");
     ui_->dialogAnswers = {path};
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QVERIFY(Climate(WindowSlot::DayEToPM));
     QCOMPARE(main_->Recent(RecentKind::Climate).Entries(), std::vector<std::string>{path});
     // A file that is refused stays out of the recent list.
     const std::string bad = home_->File("bad.PEM");
     WriteText(bad, "VESKARO 8.0 Climate data\r\n 0   3\r\nX\r\n");
     ui_->dialogAnswers = {bad};
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QCOMPARE(main_->Recent(RecentKind::Climate).Entries(), std::vector<std::string>{path});
   }
 
@@ -428,14 +428,14 @@ class FrameTest : public MainWindowFixture {
   void newDataOpenTheirWindows() {
     main_->NewAction(WindowSlot::CropPat)->trigger();
     QCOMPARE(main_->ChildCount(), 1);
-    QVERIFY(main_->Window(WindowSlot::CropPat));
+    QVERIFY(frame().Window(WindowSlot::CropPat));
     QVERIFY(ui_->shown.empty());
     QCOMPARE(ws_->session.File(DataKind::Pattern), std::string("untitled"));
-    main_->Window(WindowSlot::CropPat)->close();
+    frame().Window(WindowSlot::CropPat)->close();
     ws_->options.newetotype = 6;
-    main_->ClimateButtonCommand();
-    QVERIFY(main_->Window(WindowSlot::MonthMETo));
-    QVERIFY(main_->ModuleButtonDown(ModuleButton::Climate));
+    main_->ModuleButtonWidget(ModuleButton::Climate)->click();
+    QVERIFY(frame().Window(WindowSlot::MonthMETo));
+    QVERIFY(frame().ModuleButtonDown(ModuleButton::Climate));
   }
 
   // The frame resizes like any window; the status fields share its width.

@@ -115,7 +115,7 @@ class HelpTest : public MainWindowFixture {
   // The Language menu hands over the pages of another language: the open help window shows
   // the same page from them; a language without pages leaves the pages in force.
   void anotherLanguageFolderReplacesThePages() {
-    main_->ShowHelp("soil.html");
+    frame().ShowHelp("soil.html");
     const std::string english = main_->HelpFolder();
     const std::string root = home_->File("pages");
     QVERIFY(QDir().mkpath(QString::fromStdString(root + "/help/xx")));
@@ -125,13 +125,13 @@ class HelpTest : public MainWindowFixture {
     main_->SetHelpFolder(FindHelpFolder(roots, "xx"));
     QCOMPARE(Topic(), QStringLiteral("soil.html"));
     QCOMPARE(Title(), QStringLiteral("Boden"));
-    main_->ShowHelp("rice.html");  // not in that language: its contents
+    frame().ShowHelp("rice.html");  // not in that language: its contents
     QCOMPARE(Title(), QStringLiteral("Inhalt"));
     main_->SetHelpFolder(FindHelpFolder(roots, "yy"));
     QVERIFY(main_->HelpFolder() != english);
     QCOMPARE(Title(), QStringLiteral("Inhalt"));
     main_->SetHelpFolder(english);
-    main_->ShowHelp("rice.html");
+    frame().ShowHelp("rice.html");
     QCOMPARE(Title(), QStringLiteral("Rice window"));
   }
 
@@ -144,8 +144,8 @@ class HelpTest : public MainWindowFixture {
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/MAIZE.SES");
     QVERIFY(main_->Action(Command::Schedule)->isEnabled());
     main_->Action(Command::Schedule)->trigger();
-    QVERIFY(main_->Window(WindowSlot::CropSchedule));
-    QCOMPARE(main_->ActiveChild(), main_->Window(WindowSlot::CropSchedule));
+    QVERIFY(frame().Window(WindowSlot::CropSchedule));
+    QCOMPARE(frame().ActiveChild(), frame().Window(WindowSlot::CropSchedule));
     THelpForm* first = Help();
     PressF1();
     QCOMPARE(Help(), first);  // one help window, reused
@@ -153,10 +153,10 @@ class HelpTest : public MainWindowFixture {
     QCOMPARE(Title(), QStringLiteral("Irrigation schedule of a dry crop"));
 
     // Another window: its own page, or the section of a page that holds several windows.
-    main_->BringToFront(main_->Window(WindowSlot::MonthRain));
+    frame().BringToFront(frame().Window(WindowSlot::MonthRain));
     PressF1();
     QCOMPARE(Topic(), QStringLiteral("rain.html#monthly"));
-    main_->BringToFront(main_->Window(WindowSlot::Soil));
+    frame().BringToFront(frame().Window(WindowSlot::Soil));
     PressF1();
     QCOMPARE(Topic(), QStringLiteral("soil.html"));
   }
@@ -218,7 +218,7 @@ class HelpTest : public MainWindowFixture {
       timing->click();
       QCOMPARE(fromOptions, QStringLiteral("options.html#nonrice"));
     });
-    main_->OptionsCommand(OptionsOpening::AllPages);
+    main_->Action(Command::Options)->trigger();
     // The dialog ended: the help window is the frame's again, still open.
     QCOMPARE(Help()->parentWidget(), main_.get());
     QVERIFY(Help()->isVisible());
@@ -233,12 +233,14 @@ class HelpTest : public MainWindowFixture {
     QString folders, print, user, import;
     WhenModalShows(
         [&](QDialog* d) { clickHelp(qobject_cast<TFoldersForm*>(d)->HelpButton(), folders); });
-    main_->FoldersCommand();
+    main_->Action(Command::FileLocations)->trigger();
     QCOMPARE(folders, QStringLiteral("file-locations.html"));
 
+    // Printing is offered with a window open.
+    main_->ModuleButtonWidget(ModuleButton::Soil)->click();
     WhenModalShows(
         [&](QDialog* d) { clickHelp(qobject_cast<TPrintForm*>(d)->HelpButton(), print); });
-    main_->PrintCommand();
+    main_->Action(Command::Print)->trigger();
     QCOMPARE(print, QStringLiteral("print.html"));
 
     // From the Settings menu the user-defined schedule dialog helps on its own page.
@@ -257,7 +259,7 @@ class HelpTest : public MainWindowFixture {
   }
 
   void searchFindsPagesByTheWordsOnThem() {
-    main_->ShowHelp();
+    frame().ShowHelp({});
     QLineEdit* field = Help()->SearchField();
     QListWidget* results = Help()->Results();
     // A word of one page only.

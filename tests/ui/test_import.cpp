@@ -57,7 +57,7 @@ class ImportTest : public MainWindowFixture {
       d->HemisphereBox()->setCurrentIndex(1);
       d->OkButton()->click();
     });
-    main_->ImportClimateCommand();
+    main_->Action(Command::ImportClimate)->trigger();
     QCOMPARE(ui_->dialogRequests.at(0).filter, std::string("CSV files (*.csv *.txt)|*.CSV;*.TXT"));
     auto* w = Climate();
     QVERIFY(w);

@@ -49,7 +49,7 @@ class LanguageTest : public MainWindowFixture {
   Q_OBJECT
 
   TScheduleForm* Schedule() {
-    return qobject_cast<TScheduleForm*>(main_->Window(WindowSlot::CropSchedule));
+    return qobject_cast<TScheduleForm*>(frame().Window(WindowSlot::CropSchedule));
   }
   QString Fr(Msg id) { return QText(*ws_, id); }
   // The schedule's figures: the data rows from the rain column on.

@@ -22,9 +22,9 @@ class LibraryTest : public MainWindowFixture {
   Q_OBJECT
 
   TCropDataForm* Crop(WindowSlot slot = WindowSlot::Crop) {
-    return qobject_cast<TCropDataForm*>(main_->Window(slot));
+    return qobject_cast<TCropDataForm*>(frame().Window(slot));
   }
-  Tsoilform* Soil() { return qobject_cast<Tsoilform*>(main_->Window(WindowSlot::Soil)); }
+  Tsoilform* Soil() { return qobject_cast<Tsoilform*>(frame().Window(WindowSlot::Soil)); }
   static Library Shipped() { return ReadLibrary(LibraryFolders()); }
   std::string UserCrops() const { return home_->File("library/crops.csv"); }
 
@@ -87,12 +87,12 @@ class LibraryTest : public MainWindowFixture {
     // Rice: the rice window, directly sown (the maize is not kept).
     ui_->answers = {Answer::No};
     QVERIFY(main_->TakeLibraryCrop(*FindCrop(lib, "rice-tropics-may")));
-    auto* rice = qobject_cast<TRiceForm*>(main_->Window(WindowSlot::Rice));
+    auto* rice = qobject_cast<TRiceForm*>(frame().Window(WindowSlot::Rice));
     QVERIFY(rice);
     QVERIFY(rice->DirectSowingBox()->isChecked());
     QCOMPARE(rice->Field(CropField::KcDryLate)->text(), QStringLiteral("0.57"));
     ui_->answers = {Answer::No};
-    QVERIFY(main_->CloseAllWindows());
+    QVERIFY(host().CloseAllWindows());
   }
 
   void aLibrarySoilOpensAsNewUntitledData() {
@@ -102,7 +102,7 @@ class LibraryTest : public MainWindowFixture {
     QVERIFY(Soil()->Field(SoilField::MaxInfiltration)->text().isEmpty());
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Soil)), int(dsChanged));
     ui_->answers = {Answer::No};
-    QVERIFY(main_->CloseAllWindows());
+    QVERIFY(host().CloseAllWindows());
   }
 
   // Add to my library: a complete crop and soil become entries of the user's library; an
@@ -125,7 +125,7 @@ class LibraryTest : public MainWindowFixture {
     QCOMPARE(ui_->TextsOf("error"), Strings({"Incomplete crop or soil data cannot be saved"}));
     QVERIFY(!FindCrop(Shipped(), "maize-grain-2"));
     ui_->answers = {Answer::No};
-    QVERIFY(main_->CloseAllWindows());
+    QVERIFY(host().CloseAllWindows());
   }
 };
 

@@ -11,7 +11,7 @@ using namespace vsk::test;
 class MeasuredWindowTest : public MainWindowFixture {
   Q_OBJECT
 
-  TMEToForm* Measured(WindowSlot slot) { return qobject_cast<TMEToForm*>(main_->Window(slot)); }
+  TMEToForm* Measured(WindowSlot slot) { return qobject_cast<TMEToForm*>(frame().Window(slot)); }
   static std::string Cell(TMEToForm* w, int row, int column) {
     return SheetCell(w->Sheet(), row, column);
   }
@@ -34,7 +34,7 @@ class MeasuredWindowTest : public MainWindowFixture {
     // Saved unchanged: the same bytes.
     const std::string original = ReadText(path);
     ui_->dialogAnswers = {home_->File("copy")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(ReadText(home_->File("copy.PMM")), original);
     Type(w, 2, 1, "0.05");
     QCOMPARE(ui_->TextsOf("message"), Strings({"Value out of range"}));
@@ -44,8 +44,8 @@ class MeasuredWindowTest : public MainWindowFixture {
     QCOMPARE(Cell(w, 2, 1), std::string("4.3"));
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Climate)), int(dsChanged));
     QVERIFY(main_->Action(Command::Save)->isEnabled());
-    main_->SaveCommandRun(SaveCommand::Save);
-    main_->CloseAllWindows();
+    main_->Action(Command::Save)->trigger();
+    host().CloseAllWindows();
     main_->OpenCommandLineFile(home_->File("copy.PMM"));
     QCOMPARE(Measured(WindowSlot::MonthMETo)->Sheet()->Model()->Content().Text(2, 1),
              std::string("4.3"));
@@ -58,14 +58,15 @@ class MeasuredWindowTest : public MainWindowFixture {
     main_->OpenCommandLineFile(path);
     TMEToForm* w = Measured(WindowSlot::MonthMETo);
     ui_->dialogAnswers = {path};
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QCOMPARE(Measured(WindowSlot::MonthMETo), w);
     QCOMPARE(main_->ChildCount(), 1);
   }
 
   void decadeAndDailyWindowsDeriveTheMonth() {
-    main_->ClimateButtonCommand();  // monthly Penman-Monteith by the settings
-    main_->NewClimateKind(EtoKind::DecadeMeasured);
+    main_->ModuleButtonWidget(ModuleButton::Climate)
+        ->click();  // monthly Penman-Monteith by the settings
+    main_->NewData(WindowSlot::DecMETo);
     TMEToForm* dec = Measured(WindowSlot::DecMETo);
     QVERIFY(dec);
     QCOMPARE(main_->ChildCount(), 1);
@@ -73,7 +74,7 @@ class MeasuredWindowTest : public MainWindowFixture {
     Type(dec, 3, 2, "5.0");
     QCOMPARE(Cell(dec, 3, 4), std::string("4.5"));
     ui_->answers = {Answer::No};  // the decade data are not saved
-    main_->NewClimateKind(EtoKind::DayMeasured);
+    main_->NewData(WindowSlot::DayMETo);
     QCOMPARE(ui_->TextsOf("ask"), Strings({"Save changes to current climate/ETo data ?"}));
     TMEToForm* day = Measured(WindowSlot::DayMETo);
     QVERIFY(day);

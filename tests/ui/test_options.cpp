@@ -77,7 +77,7 @@ class OptionsTest : public MainWindowFixture {
       d->List("OptionsHumidityComboBox")->setCurrentIndex(0);
       d->OkButton()->click();
     });
-    main_->OptionsCommand(OptionsOpening::AllPages);
+    main_->Action(Command::Options)->trigger();
     QCOMPARE(Cell(Climate(), 2, kHum), percent);
   }
 
@@ -89,7 +89,7 @@ class OptionsTest : public MainWindowFixture {
       d->Field("ApplEffIntEdit")->setText(QStringLiteral("55"));
       d->CancelButton()->click();
     });
-    main_->OptionsCommand(OptionsOpening::AllPages);
+    main_->Action(Command::Options)->trigger();
     QVERIFY(ws_->options.windaskmday);
     QCOMPARE(ws_->options.appleff, 70);
     QCOMPARE(Cell(Climate(), 2, kWind), wind);
@@ -111,12 +111,12 @@ class OptionsTest : public MainWindowFixture {
       d->OkButton()->click();
     });
     button->click();
-    main_->OpenRainWindow(3);
+    main_->ModuleButtonWidget(ModuleButton::Rain)->click();
     QVERIFY(button->isEnabled());
     Dialog()->Prepare(OptionsOpening::ActiveModule);
     QVERIFY(Dialog()->PageShown(OptionPage::Rain));
     QVERIFY(!Dialog()->PageShown(OptionPage::Eto));
-    main_->OpenSoilWindow();
+    main_->ModuleButtonWidget(ModuleButton::Soil)->click();
     QVERIFY(!button->isEnabled());
   }
 
@@ -150,7 +150,7 @@ class OptionsTest : public MainWindowFixture {
     QCOMPARE(int(ws_->options.ricetimopt), 9);
     QCOMPARE(int(ws_->options.puddlingapplopt), 3);
     QVERIFY(ws_->options.newtempnotaverage);
-    QVERIFY(main_->EstimateNewData());
+    QVERIFY(frame().EstimateNewData());
     d->Prepare(OptionsOpening::AllPages);
     QVERIFY(!d->List("OptionsTempComboBox")->isEnabled());
   }
@@ -248,7 +248,7 @@ class OptionsTest : public MainWindowFixture {
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/RICE.SES");
     QVERIFY(main_->Action(Command::Schedule)->isEnabled());
     main_->Action(Command::Schedule)->trigger();
-    QVERIFY(main_->Window(WindowSlot::RiceSchedule));
+    QVERIFY(frame().Window(WindowSlot::RiceSchedule));
     ws_->session.ScheduleAdjusted = true;
     TOptionsForm* d = Dialog();
     d->Prepare(OptionsOpening::AllPages);
@@ -261,8 +261,8 @@ class OptionsTest : public MainWindowFixture {
     QCOMPARE(int(ws_->options.ricetimopt), 2);
 
     // The tool button of the schedule window shows the rice pages only.
-    main_->BringToFront(main_->Window(WindowSlot::RiceSchedule));
-    QVERIFY(main_->ModuleButtonDown(ModuleButton::Schedule));
+    frame().BringToFront(frame().Window(WindowSlot::RiceSchedule));
+    QVERIFY(frame().ModuleButtonDown(ModuleButton::Schedule));
     ws_->session.ScheduleAdjusted = false;
     d->Prepare(OptionsOpening::ActiveModule);
     QVERIFY(d->PageShown(OptionPage::Rice));

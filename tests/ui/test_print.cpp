@@ -44,7 +44,7 @@ class PrintTest : public MainWindowFixture {
 
   void boxesFollowTheWindows() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     QVERIFY(main_->Action(Command::Print)->isEnabled());
     Print()->FollowWindows();
     QVERIFY(Print()->Box(PrintBox::Cwr)->isChecked());
@@ -71,9 +71,9 @@ class PrintTest : public MainWindowFixture {
 
   void textFileWithCommasLeavesChartsOut() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
-    main_->OpenCwrWindow();
-    main_->GraphCommand();
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
+    main_->ToolButton(ToolId::Chart)->click();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     Print()->FollowWindows();
     Print()->Box(PrintBox::CwrChart)->setChecked(true);
     Print()->Box(PrintBox::Crop)->setChecked(true);
@@ -92,10 +92,10 @@ class PrintTest : public MainWindowFixture {
 
   void pdfHoldsTheChartAsVectors() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
-    main_->OpenCwrWindow();
-    main_->GraphCommand();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
+    main_->ToolButton(ToolId::Chart)->click();
     // The depth effect is a bitmap on screen: the page keeps vectors only.
-    auto* chart = qobject_cast<TChartForm*>(main_->Window(WindowSlot::CwrGraph));
+    auto* chart = qobject_cast<TChartForm*>(frame().Window(WindowSlot::CwrGraph));
     chart->Switch("ThreeDCheckBox")->click();
     QVERIFY(chart->Chart()->graphicsEffect());
     Print()->FollowWindows();
@@ -117,7 +117,7 @@ class PrintTest : public MainWindowFixture {
 
   void previewLeavesTheDialogOpen() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     Print()->FollowWindows();
     Print()->show();
     RecordStatus();
@@ -141,7 +141,7 @@ class PrintTest : public MainWindowFixture {
 
   void printerAndPaperChecks() {
     main_->OpenCommandLineFile(Session("MAIZE.SES"));
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     Print()->FollowWindows();
     QPrinter& printer = Print()->Printer();
     if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is installed here");

@@ -15,7 +15,9 @@ using namespace vsk::test;
 class RainWindowTest : public MainWindowFixture {
   Q_OBJECT
 
-  TRainDataForm* Rain(WindowSlot slot) { return qobject_cast<TRainDataForm*>(main_->Window(slot)); }
+  TRainDataForm* Rain(WindowSlot slot) {
+    return qobject_cast<TRainDataForm*>(frame().Window(slot));
+  }
   static std::string Cell(TRainDataForm* w, int row, int column) {
     return SheetCell(w->Sheet(), row, column);
   }
@@ -37,7 +39,7 @@ class RainWindowTest : public MainWindowFixture {
       QCOMPARE(main_->ChildCount(), 1);
       QVERIFY(w->windowTitle().endsWith(QString::fromStdString(home_->File(name))));
       QVERIFY(!w->MethodField()->text().isEmpty());
-      QVERIFY(main_->ModuleButtonDown(ModuleButton::Rain));
+      QVERIFY(frame().ModuleButtonDown(ModuleButton::Rain));
       QCOMPARE(w->YearField() != nullptr, slot == WindowSlot::DayRain);
     }
   }
@@ -82,22 +84,22 @@ class RainWindowTest : public MainWindowFixture {
     QCOMPARE(Cell(w, 3, 1), std::string());
     // Saved under another name and opened again: the same rain.
     ui_->dialogAnswers = {home_->File("edited.crm")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsSaved));
     const std::string saved = ReadText(home_->File("edited.crm"));
-    main_->CloseAllWindows();
+    host().CloseAllWindows();
     main_->OpenCommandLineFile(home_->File("edited.crm"));
     QCOMPARE(Cell(Rain(WindowSlot::MonthRain), 2, 1), std::string("100.0"));
     ui_->dialogAnswers = {home_->File("again.crm")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(ReadText(home_->File("again.crm")), saved);
   }
 
   void newMenuSwitchesTheRainKind() {
-    main_->RainButtonCommand();  // monthly by the settings
+    main_->ModuleButtonWidget(ModuleButton::Rain)->click();  // monthly by the settings
     QVERIFY(Rain(WindowSlot::MonthRain));
     QVERIFY(main_->ModuleButtonWidget(ModuleButton::Rain)->isEnabled());
-    main_->NewRainKind(2);
+    main_->NewData(WindowSlot::DecRain);
     TRainDataForm* dec = Rain(WindowSlot::DecRain);
     QVERIFY(dec);
     QCOMPARE(main_->ChildCount(), 1);
@@ -109,7 +111,7 @@ class RainWindowTest : public MainWindowFixture {
     QCOMPARE(Cell(dec, 3, 8), std::string());
     // A wrong extension asks again; none gets the window's own.
     ui_->dialogAnswers = {home_->File("dec.crm"), home_->File("dec")};
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QCOMPARE(ui_->TextsOf("error"), Strings({"File extension for this file type should be .CRC"}));
     QCOMPARE(ws_->session.File(DataKind::Rain), home_->File("dec.CRC"));
   }
@@ -133,11 +135,11 @@ class RainWindowTest : public MainWindowFixture {
     QCOMPARE(ws_->rain.Data.RainStation, std::string("Ségou"));
     // Closing with the changes asks; Cancel keeps the window.
     ui_->answers = {Answer::Cancel};
-    QVERIFY(!main_->CloseAllWindows());
+    QVERIFY(!host().CloseAllWindows());
     QVERIFY(Rain(WindowSlot::DayRain));
     QCOMPARE(ui_->TextsOf("ask"), Strings({"Save changes to current rain data ?"}));
     ui_->answers = {Answer::No};
-    QVERIFY(main_->CloseAllWindows());
+    QVERIFY(host().CloseAllWindows());
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsNone));
   }
 };

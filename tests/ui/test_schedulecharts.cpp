@@ -24,13 +24,13 @@ class ScheduleChartTest : public MainWindowFixture {
   Q_OBJECT
 
   TScheduleForm* Schedule(WindowSlot slot) {
-    return qobject_cast<TScheduleForm*>(main_->Window(slot));
+    return qobject_cast<TScheduleForm*>(frame().Window(slot));
   }
   TCropScheduleGraph* DryGraph() {
-    return qobject_cast<TCropScheduleGraph*>(main_->Window(WindowSlot::CropScheduleGraph));
+    return qobject_cast<TCropScheduleGraph*>(frame().Window(WindowSlot::CropScheduleGraph));
   }
   TRiceScheduleGraph* RiceGraph() {
-    return qobject_cast<TRiceScheduleGraph*>(main_->Window(WindowSlot::RiceScheduleGraph));
+    return qobject_cast<TRiceScheduleGraph*>(frame().Window(WindowSlot::RiceScheduleGraph));
   }
   static std::string Session(const char* name) {
     return std::string(VESKARO_EXAMPLES) + "/" + name;
@@ -41,7 +41,7 @@ class ScheduleChartTest : public MainWindowFixture {
   // The chart of the open schedule window, from the Charts menu.
   void OpenChart(const char* session) {
     main_->OpenCommandLineFile(Session(session));
-    main_->RunScheduleCommand();
+    host().RunScheduleCommand();
     QVERIFY(main_->Action(Command::ScheduleChart)->isEnabled());
     main_->Action(Command::ScheduleChart)->trigger();
   }
@@ -250,7 +250,7 @@ class ScheduleChartTest : public MainWindowFixture {
       dialog->accept();
     });
     ui_->dialogAnswers = {home_->File("dry.png")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(QImage(QString::fromStdString(home_->File("dry.png"))).size(), QSize(1200, 500));
   }
 

@@ -19,8 +19,8 @@ class ScheduleWindowTest : public MainWindowFixture {
   Q_OBJECT
 
   TScheduleForm* Schedule() {
-    if (auto* w = qobject_cast<TScheduleForm*>(main_->Window(WindowSlot::CropSchedule))) return w;
-    return qobject_cast<TScheduleForm*>(main_->Window(WindowSlot::RiceSchedule));
+    if (auto* w = qobject_cast<TScheduleForm*>(frame().Window(WindowSlot::CropSchedule))) return w;
+    return qobject_cast<TScheduleForm*>(frame().Window(WindowSlot::RiceSchedule));
   }
   static std::string Session(const char* name) {
     return std::string(VESKARO_EXAMPLES) + "/" + name;
@@ -53,7 +53,7 @@ class ScheduleWindowTest : public MainWindowFixture {
   void tablesEqualTheCommandLine() {
     for (const char* session : {"MAIZE.SES", "RICE.SES"}) {
       OpenSchedule(session);
-      QVERIFY(main_->ModuleButtonDown(ModuleButton::Schedule));
+      QVERIFY(frame().ModuleButtonDown(ModuleButton::Schedule));
       const auto cli = [&](const char* table) {
         return cli::RunCli(
                    {"schedule", "--session", Session(session), "--format", "csv", "--table", table})
@@ -63,7 +63,7 @@ class ScheduleWindowTest : public MainWindowFixture {
       Schedule()->DailyFormat()->click();
       QCOMPARE(Shown(), cli("daily"));
       QVERIFY(ui_->TextsOf("error").empty());
-      main_->CloseSessionCommand();
+      main_->Action(Command::CloseSession)->trigger();
       QVERIFY(!Schedule());
     }
   }
@@ -117,8 +117,8 @@ class ScheduleWindowTest : public MainWindowFixture {
     for (int m = 1; m <= 12; ++m) ws_->climate.Data.Month[m].TMax += 4;
     Climate()->RecomputeAll();
     // Back to the schedule from the climate window: shown again, computed again.
-    main_->OpenClimateWindow(EtoKind::MonthPM, false);
-    main_->RunScheduleCommand();
+    main_->ModuleButtonWidget(ModuleButton::Climate)->click();
+    host().RunScheduleCommand();
     QCOMPARE(Events(), adjusted);
     QVERIFY(Shown() != before);
     QCOMPARE(Schedule()->Table()->Model()->Content().Text(RowOfDay(computed[0].first), 7),
@@ -129,7 +129,7 @@ class ScheduleWindowTest : public MainWindowFixture {
     OpenSchedule("MAIZE.SES");
     const auto computed = Events();
     ui_->dialogAnswers = {home_->File("maize")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     const std::string path = home_->File("maize.SCH");
     QVERIFY(ReadText(path).rfind("VESKARO 8.0 Crop Schedule Data\r\n", 0) == 0);
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Schedule)), int(dsSaved));
@@ -137,10 +137,10 @@ class ScheduleWindowTest : public MainWindowFixture {
     // as an adjusted schedule whose report names the file.
     Schedule()->close();
     QTRY_VERIFY(!Schedule());
-    main_->RunScheduleCommand();
+    host().RunScheduleCommand();
     QVERIFY(!ws_->session.ScheduleAdjusted);
     ui_->dialogAnswers = {path};
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QVERIFY(ws_->session.ScheduleAdjusted);
     // The file holds the depths to one decimal.
     const auto read = Events();
@@ -173,12 +173,12 @@ class ScheduleWindowTest : public MainWindowFixture {
     for (int r = 0; r < 7; ++r)
       for (int c = 0; c < 6; ++c) totals << Schedule()->TotalsText(r, c);
     ui_->dialogAnswers = {home_->File("adjusted")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     Schedule()->close();
     QTRY_VERIFY(!Schedule());
-    main_->RunScheduleCommand();
+    host().RunScheduleCommand();
     ui_->dialogAnswers = {home_->File("adjusted.SCH")};
-    main_->OpenCommand();
+    main_->Action(Command::Open)->trigger();
     QVERIFY(ws_->session.ScheduleAdjusted);
     QCOMPARE(Shown(), table);
     QStringList read;
@@ -210,7 +210,7 @@ class ScheduleWindowTest : public MainWindowFixture {
     QVERIFY(Schedule()->close());
     QTRY_VERIFY(!Schedule());
     QVERIFY(!ws_->session.ScheduleAdjusted);
-    main_->RunScheduleCommand();
+    host().RunScheduleCommand();
     QCOMPARE(Events(), computed);
   }
 };

@@ -18,9 +18,9 @@ class SchemeWindowTest : public MainWindowFixture {
   Q_OBJECT
 
   TCropPatForm* Pattern() {
-    return qobject_cast<TCropPatForm*>(main_->Window(WindowSlot::CropPat));
+    return qobject_cast<TCropPatForm*>(frame().Window(WindowSlot::CropPat));
   }
-  Tschemeform* Scheme() { return qobject_cast<Tschemeform*>(main_->Window(WindowSlot::Scheme)); }
+  Tschemeform* Scheme() { return qobject_cast<Tschemeform*>(frame().Window(WindowSlot::Scheme)); }
   static std::string Session(const char* name) {
     return std::string(VESKARO_EXAMPLES) + "/" + name;
   }
@@ -59,7 +59,7 @@ class SchemeWindowTest : public MainWindowFixture {
     // The session has no crop: the Scheme button opens the window all the same.
     main_->ModuleButtonWidget(ModuleButton::Scheme)->click();
     QVERIFY(Scheme());
-    QVERIFY(main_->ModuleButtonDown(ModuleButton::Scheme));
+    QVERIFY(frame().ModuleButtonDown(ModuleButton::Scheme));
     const cli::CliOutput cli =
         cli::RunCli({"scheme", "--session", Session("SCHEME.SES"), "--format", "csv"});
     QCOMPARE(cli.exitCode, 0);
@@ -70,8 +70,8 @@ class SchemeWindowTest : public MainWindowFixture {
     QVERIFY(ui_->TextsOf("error").empty());
     // The Crop Pattern button brings the pattern back; Close Session closes both.
     main_->ModuleButtonWidget(ModuleButton::CropPat)->click();
-    QVERIFY(main_->ModuleButtonDown(ModuleButton::CropPat));
-    main_->CloseSessionCommand();
+    QVERIFY(frame().ModuleButtonDown(ModuleButton::CropPat));
+    main_->Action(Command::CloseSession)->trigger();
     QTRY_VERIFY(!Pattern() && !Scheme());
   }
 
@@ -106,7 +106,7 @@ class SchemeWindowTest : public MainWindowFixture {
     ui_->Clear();
     Enter(FileBox(2), QStringLiteral("BEANS"));
     ui_->dialogAnswers = {home_->File("mine")};
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QCOMPARE(ui_->TextsOf("error"), Strings({"Error in cropping pattern\rData cannot be saved"}));
     QVERIFY(!std::filesystem::exists(home_->File("mine.PAT")));
     // Completed and named, it is saved; the name field is completed by the save itself.
@@ -115,7 +115,7 @@ class SchemeWindowTest : public MainWindowFixture {
     Pattern()->NameField()->setText(QStringLiteral("Mine"));
     Pattern()->NameField()->setModified(true);
     ui_->dialogAnswers = {home_->File("mine")};
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QCOMPARE(
         ReadText(home_->File("mine.PAT")),
         std::string("VESKARO 8.0 Crop pattern data\r\n2\r\nMine\r\nMAIZE\r\n15/03/1994\r\n60\r\n"
@@ -182,7 +182,7 @@ class SchemeWindowTest : public MainWindowFixture {
     QCOMPARE(Pattern()->RowWidgets(2).area->text(), QStringLiteral("20"));
     QVERIFY(!FileBox(3)->text().isEmpty());
     ui_->dialogAnswers = {home_->File("gap")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(ui_->TextsOf("error"), Strings({"Error in cropping pattern\rData cannot be saved"}));
     QVERIFY(!std::filesystem::exists(home_->File("gap.PAT")));
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Pattern)), int(dsChanged));
@@ -198,9 +198,9 @@ class SchemeWindowTest : public MainWindowFixture {
   void incompletePatternClosesTheSchemeWindow() {
     main_->OpenCommandLineFile(Session("SCHEME.SES"));
     QVERIFY(Pattern());
-    main_->OpenSchemeWindow();
+    main_->ModuleButtonWidget(ModuleButton::Scheme)->click();
     QVERIFY(Scheme());
-    main_->BringToFront(Pattern());
+    frame().BringToFront(Pattern());
     Enter(Pattern()->RowWidgets(2).area, QString());
     main_->ModuleButtonWidget(ModuleButton::Scheme)->click();
     const std::vector<std::string> error = {

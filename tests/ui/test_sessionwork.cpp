@@ -25,8 +25,8 @@ class SessionWorkTest : public MainWindowFixture {
   Q_OBJECT
 
   TScheduleForm* Schedule() {
-    if (auto* w = qobject_cast<TScheduleForm*>(main_->Window(WindowSlot::CropSchedule))) return w;
-    return qobject_cast<TScheduleForm*>(main_->Window(WindowSlot::RiceSchedule));
+    if (auto* w = qobject_cast<TScheduleForm*>(frame().Window(WindowSlot::CropSchedule))) return w;
+    return qobject_cast<TScheduleForm*>(frame().Window(WindowSlot::RiceSchedule));
   }
   std::vector<std::pair<int, double>> Events() {
     std::vector<std::pair<int, double>> list;
@@ -54,7 +54,7 @@ class SessionWorkTest : public MainWindowFixture {
     return OpenExampleSession("RICE.SES", {"NAIROBI.PEM", "NAIROBI.CRM", "RICE.CRO", "CLAY.SOI"});
   }
   void RunSchedule() {
-    main_->RunScheduleCommand();
+    host().RunScheduleCommand();
     QVERIFY(Schedule());
   }
   // Every line of the schedule section of the printed report.
@@ -86,9 +86,9 @@ class SessionWorkTest : public MainWindowFixture {
     TypeInto(Schedule()->Table(), RowOfDay(computed[0].first), rice ? 9 : 7, QStringLiteral("80"));
     adjusted = Events();
     ui_->dialogAnswers = {home_->File("adjusted")};
-    main_->SaveCommandRun(SaveCommand::Save);
-    main_->SaveSessionCommand(false);
-    main_->CloseSessionCommand();
+    main_->Action(Command::Save)->trigger();
+    main_->Action(Command::SaveSession)->trigger();
+    main_->Action(Command::CloseSession)->trigger();
     return session;
   }
 
@@ -143,7 +143,7 @@ class SessionWorkTest : public MainWindowFixture {
     Schedule()->close();
     QTRY_VERIFY(!Schedule());
     QCOMPARE(ws_->session.File(DataKind::Schedule), file);
-    main_->SaveSessionCommand(false);
+    main_->Action(Command::SaveSession)->trigger();
     QVERIFY(ReadText(session).find("Scheduling file=adjusted.SCH") != std::string::npos);
     RunSchedule();
     QCOMPARE(Events(), adjusted);
@@ -163,7 +163,7 @@ class SessionWorkTest : public MainWindowFixture {
     for (Answer first : {Answer::Cancel, Answer::No}) {
       ui_->Clear();
       ui_->answers = {first, Answer::Cancel};
-      main_->CloseSessionCommand();
+      main_->Action(Command::CloseSession)->trigger();
       QCOMPARE(main_->ChildCount(), windows);
       QCOMPARE(ws_->session.SessionFileName, session);
       QCOMPARE(ws_->session.PlantingDate, planting + 1);
@@ -174,7 +174,7 @@ class SessionWorkTest : public MainWindowFixture {
     }
     // No to every question closes the session.
     ui_->answers = {Answer::No, Answer::No};
-    main_->CloseSessionCommand();
+    main_->Action(Command::CloseSession)->trigger();
     QCOMPARE(main_->ChildCount(), 0);
     QVERIFY(ws_->session.SessionFileName == kUntitled || ws_->session.SessionFileName.empty());
   }
@@ -182,7 +182,7 @@ class SessionWorkTest : public MainWindowFixture {
   // data, whose file holds the method too, are marked changed and saved at the question.
   void changedRainMethodComesBackWithTheSession() {
     const std::string session = OpenMaize();
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     TOptionsForm* d = main_->OptionsDialog();
     d->Prepare(OptionsOpening::AllPages);
     d->ErMethod()->button(1)->setChecked(true);
@@ -191,24 +191,24 @@ class SessionWorkTest : public MainWindowFixture {
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Rain)), int(dsChanged));
     // The CWR window in front follows at once.
     const std::string cwr =
-        TableToCsv(main_->Window(WindowSlot::Cwr)->FocusedTable()->Model()->Content());
-    main_->SaveSessionCommand(false);
+        TableToCsv(frame().Window(WindowSlot::Cwr)->FocusedTable()->Model()->Content());
+    main_->Action(Command::SaveSession)->trigger();
     ui_->answers = {Answer::Yes};  // save the rain data
-    main_->CloseSessionCommand();
+    main_->Action(Command::CloseSession)->trigger();
     QCOMPARE(main_->ChildCount(), 0);
     QCOMPARE(ui_->TextsOf("ask").size(), size_t(1));
     main_->OpenCommandLineFile(session);
     QCOMPARE(int(ws_->options.ermethod), 1);
-    main_->OpenCwrWindow();
-    QCOMPARE(TableToCsv(main_->Window(WindowSlot::Cwr)->FocusedTable()->Model()->Content()), cwr);
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
+    QCOMPARE(TableToCsv(frame().Window(WindowSlot::Cwr)->FocusedTable()->Model()->Content()), cwr);
   }
 
   // Options OK refreshes the CWR window in front.
   void optionsRefreshTheCwrWindowAtOnce() {
     OpenMaize();
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     auto shown = [&] {
-      return TableToCsv(main_->Window(WindowSlot::Cwr)->FocusedTable()->Model()->Content());
+      return TableToCsv(frame().Window(WindowSlot::Cwr)->FocusedTable()->Model()->Content());
     };
     const std::string before = shown();
     TOptionsForm* d = main_->OptionsDialog();
@@ -217,7 +217,7 @@ class SessionWorkTest : public MainWindowFixture {
     d->OkButton()->click();
     QVERIFY(shown() != before);
     ui_->answers = {Answer::No, Answer::No};
-    main_->CloseSessionCommand();
+    main_->Action(Command::CloseSession)->trigger();
   }
 
   // Closing a session with its output windows open shows no message, and an empty session
@@ -228,14 +228,14 @@ class SessionWorkTest : public MainWindowFixture {
         OpenMaize();
       else
         OpenRice();
-      main_->OpenCwrWindow();
-      main_->GraphCommand();
-      main_->RunScheduleCommand();
-      main_->GraphCommand();
-      if (round >= 2) main_->OpenClimateWindow(EtoKind::MonthPM, false);
+      main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
+      main_->ToolButton(ToolId::Chart)->click();
+      host().RunScheduleCommand();
+      main_->ToolButton(ToolId::Chart)->click();
+      if (round >= 2) main_->ModuleButtonWidget(ModuleButton::Climate)->click();
       if (round >= 2) ws_->session.StatusOf(DataKind::Soil) = dsChanged;
       ui_->answers = {Answer::No, Answer::No, Answer::No};
-      main_->CloseSessionCommand();
+      main_->Action(Command::CloseSession)->trigger();
       QCOMPARE(main_->ChildCount(), 0);
       if (round >= 2)
         QCOMPARE(ui_->Texts(), Strings({"Save changes to current soil data ? "}));
@@ -243,11 +243,11 @@ class SessionWorkTest : public MainWindowFixture {
         QVERIFY(ui_->shown.empty());
       ui_->Clear();
     }
-    main_->ClimateButtonCommand();
-    main_->OpenCropWindow(true);
+    main_->ModuleButtonWidget(ModuleButton::Climate)->click();
+    main_->ModuleButtonWidget(ModuleButton::Crop)->click();
     main_->UpdateDataStatus();
     QVERIFY(main_->ChildCount() >= 2);
-    main_->CloseSessionCommand();
+    main_->Action(Command::CloseSession)->trigger();
     QCOMPARE(main_->ChildCount(), 0);
     QVERIFY(ui_->shown.empty());
   }
@@ -255,16 +255,16 @@ class SessionWorkTest : public MainWindowFixture {
   // An output window never shows the results of a closed session.
   void outputWindowsShowNothingOfAClosedSession() {
     OpenMaize();
-    main_->OpenCwrWindow();
-    main_->CloseSessionCommand();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
+    main_->Action(Command::CloseSession)->trigger();
     // Climate and crop of another session, but no rain.
     main_->OpenCommandLineFile(Example("NAIROBI.PEM"));
     main_->OpenCommandLineFile(Example("MAIZE.CRO"));
     ui_->Clear();
     QSignalSpy shown(main_->MdiArea(), &QMdiArea::subWindowActivated);
-    main_->OpenCwrWindow();
+    main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     QVERIFY(!ui_->shown.empty());
-    QVERIFY(!main_->Window(WindowSlot::Cwr));
+    QVERIFY(!frame().Window(WindowSlot::Cwr));
     for (const QList<QVariant>& call : shown)
       QVERIFY(!qobject_cast<Tvskchildform*>(call.at(0).value<QMdiSubWindow*>()) ||
               qobject_cast<Tvskchildform*>(call.at(0).value<QMdiSubWindow*>())->Slot() !=

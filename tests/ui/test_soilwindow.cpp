@@ -13,7 +13,7 @@ using namespace vsk::test;
 class SoilWindowTest : public MainWindowFixture {
   Q_OBJECT
 
-  Tsoilform* Soil() { return qobject_cast<Tsoilform*>(main_->Window(WindowSlot::Soil)); }
+  Tsoilform* Soil() { return qobject_cast<Tsoilform*>(frame().Window(WindowSlot::Soil)); }
   void Enter(SoilField field, const QString& text) {
     QLineEdit* e = Soil()->Field(field);
     e->setFocus();
@@ -30,16 +30,16 @@ class SoilWindowTest : public MainWindowFixture {
     const std::string path = Example("LOAM.SOI");
     main_->OpenCommandLineFile(path);
     QVERIFY(Soil());
-    QVERIFY(main_->ModuleButtonDown(ModuleButton::Soil));
+    QVERIFY(frame().ModuleButtonDown(ModuleButton::Soil));
     QVERIFY(!Soil()->Field(SoilField::Name)->text().isEmpty());
     QVERIFY(!Soil()->RiceBox()->isVisible());
     ui_->dialogAnswers = {home_->File("copy")};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
+    main_->Action(Command::SaveAs)->trigger();
     QCOMPARE(ReadText(home_->File("copy.SOI")), ReadText(path));
   }
 
   void fieldsAreCheckedWhenLeft() {
-    main_->OpenSoilWindow();
+    main_->ModuleButtonWidget(ModuleButton::Soil)->click();
     QVERIFY(Soil());
     Enter(SoilField::TotalAvail, QStringLiteral("140"));
     Enter(SoilField::InitialDepletion, QStringLiteral("50"));
@@ -51,14 +51,14 @@ class SoilWindowTest : public MainWindowFixture {
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Soil)), int(dsChanged));
     // Incomplete: nothing is written.
     ui_->dialogAnswers = {home_->File("part.SOI")};
-    main_->SaveCommandRun(SaveCommand::Save);
+    main_->Action(Command::Save)->trigger();
     QCOMPARE(ui_->TextsOf("error"), Strings({"Incomplete crop or soil data cannot be saved"}));
     QVERIFY(!std::filesystem::exists(home_->File("part.SOI")));
     // Closing asks, and lets the soil go.
     ui_->answers = {Answer::No};
-    QVERIFY(main_->CloseAllWindows());
+    QVERIFY(host().CloseAllWindows());
     QCOMPARE(int(ws_->session.StatusOf(DataKind::Soil)), int(dsNone));
-    main_->OpenSoilWindow();
+    main_->ModuleButtonWidget(ModuleButton::Soil)->click();
     QCOMPARE(Soil()->Field(SoilField::TotalAvail)->text(), QString());
     QVERIFY(Soil()->windowTitle().endsWith(QStringLiteral("untitled")));
   }
@@ -85,8 +85,8 @@ class SoilWindowTest : public MainWindowFixture {
     const TSoilRecord typed = ws_->soil;
     const std::string saved = home_->File("typed.SOI");
     ui_->dialogAnswers = {saved};
-    main_->SaveCommandRun(SaveCommand::SaveAs);
-    main_->CloseAllWindows();
+    main_->Action(Command::SaveAs)->trigger();
+    host().CloseAllWindows();
     main_->OpenCommandLineFile(saved);
     QCOMPARE(ws_->soil.TotalAvailMoisture, typed.TotalAvailMoisture);
     QCOMPARE(Soil()->Field(SoilField::TotalAvail)->text(), QStringLiteral("150.0"));
@@ -95,7 +95,7 @@ class SoilWindowTest : public MainWindowFixture {
 
   void riceDataAndTheWaterLevelCheck() {
     ws_->session.CropIsDry = false;
-    main_->OpenSoilWindow();
+    main_->ModuleButtonWidget(ModuleButton::Soil)->click();
     QVERIFY(Soil()->RiceBox()->isVisible());
     Soil()->WaterTypeList()->setCurrentIndex(0);
     Enter(SoilField::WaterAtPlanting, QStringLiteral("120"));
@@ -103,7 +103,7 @@ class SoilWindowTest : public MainWindowFixture {
     Enter(SoilField::MaxInfiltration, QStringLiteral("64"));
     QCOMPARE(Soil()->Field(SoilField::PuddlePerc)->text(), QStringLiteral("4.0"));
     // Leaving the window lowers the water level to the maximum depth.
-    main_->ClimateButtonCommand();
+    main_->ModuleButtonWidget(ModuleButton::Climate)->click();
     QCOMPARE(ui_->TextsOf("error").size(), size_t(1));
     QCOMPARE(ws_->soil.WaterAtPlanting, 100);
   }

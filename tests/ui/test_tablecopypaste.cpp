@@ -17,7 +17,7 @@ class TableCopyPasteTest : public MainWindowFixture {
   void Focus(TPMClimateForm* w, int row, int column) {
     w->Table()->setFocus();
     w->Table()->setCurrentIndex(w->Model()->index(row, column));
-    main_->CommandsChanged();
+    frame().CommandsChanged();
   }
 
  private slots:
@@ -65,7 +65,7 @@ class TableCopyPasteTest : public MainWindowFixture {
     auto* w = Climate();
     Focus(w, 2, kTMin);
     SetClipboard(QStringLiteral("10\t30\r\n11\t31\r\n"));
-    main_->CommandsChanged();
+    frame().CommandsChanged();
     QVERIFY(main_->Action(Command::PasteTable)->isEnabled());
     ui_->answers = {Answer::Yes};
     main_->Action(Command::PasteTable)->trigger();

@@ -17,7 +17,7 @@ class UserDefScheduleTest : public MainWindowFixture {
 
   TUserdefschedule* Dialog() { return main_->findChild<TUserdefschedule*>(); }
   TScheduleForm* Schedule() {
-    return qobject_cast<TScheduleForm*>(main_->Window(WindowSlot::CropSchedule));
+    return qobject_cast<TScheduleForm*>(frame().Window(WindowSlot::CropSchedule));
   }
   // Triggers the Settings item and runs `inside` while the dialog is shown modally.
   void WithDialog(Command item, std::function<void(TUserdefschedule*)> inside) {
@@ -78,7 +78,7 @@ class UserDefScheduleTest : public MainWindowFixture {
   // depths the schedule then gives the same irrigations (depths to whole millimetres).
   void takesOverTheCurrentSchedule() {
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/MAIZE.SES");
-    main_->RunScheduleCommand();
+    host().RunScheduleCommand();
     QVERIFY(Schedule());
     const std::vector<Irrigation> before = Irrigations();
     QVERIFY(before.size() >= 2);

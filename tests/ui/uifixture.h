@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QObject>
+#include <QToolButton>
 #include <QtTest>
 #include <clocale>
 #include <filesystem>
@@ -42,6 +43,10 @@ class MainWindowFixture : public QObject {
   std::unique_ptr<QtScriptedUi> ui_;
   std::unique_ptr<Workspace> ws_;
   std::unique_ptr<TMainForm> main_;
+
+  // The frame as the windows know it, and as the session commands know it.
+  Shell& frame() { return *main_; }
+  SessionHost& host() { return *main_; }
 
   // A fresh program: no welcome window, settings in the test's own folder.
   void StartProgram(const std::string& commandLine = {}) {
@@ -88,7 +93,7 @@ class MainWindowFixture : public QObject {
   }
 
   TPMClimateForm* Climate(WindowSlot slot = WindowSlot::MonthEToPM) {
-    return qobject_cast<TPMClimateForm*>(main_->Window(slot));
+    return qobject_cast<TPMClimateForm*>(frame().Window(slot));
   }
   static std::string Cell(TPMClimateForm* w, int row, int column) {
     return SheetCell(w->Sheet(), row, column);

@@ -14,7 +14,7 @@
 #include "core/vskworkspace.h"
 #include "rain/vskraincalc.h"
 #include "ui/base/vskqtext.h"
-#include "ui/shell/vskmain.h"
+#include "ui/base/vskshell.h"
 
 namespace vsk {
 
@@ -32,7 +32,8 @@ void Check(QButtonGroup* group, int id) {
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(TMainForm& main) : QDialog(&main), main_(main), ws_(main.ws()) {
+TOptionsForm::TOptionsForm(Shell& main)
+    : QDialog(main.DialogParent()), main_(main), ws_(main.ws()) {
   setObjectName(QStringLiteral("OptionsForm"));
   setWindowTitle(QText(ws_, Msg::OptCaption));
   pages_ = new QTabWidget(this);

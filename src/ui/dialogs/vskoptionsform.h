@@ -20,7 +20,7 @@ class QTabWidget;
 
 namespace vsk {
 
-class TMainForm;
+class Shell;
 struct Workspace;
 
 enum class OptionsOpening {
@@ -31,7 +31,7 @@ enum class OptionsOpening {
 class TOptionsForm : public QDialog {
   Q_OBJECT
  public:
-  explicit TOptionsForm(TMainForm& main);
+  explicit TOptionsForm(Shell& main);
 
   // Chooses the pages and loads the controls, as each showing does; Show also runs the dialog.
   void Prepare(OptionsOpening opening);
@@ -107,7 +107,7 @@ class TOptionsForm : public QDialog {
   void SaveDefaultClicked();
   void ResetClicked();
 
-  TMainForm& main_;
+  Shell& main_;
   Workspace& ws_;
   QTabWidget* pages_ = nullptr;
   QTabWidget* landPages_ = nullptr;

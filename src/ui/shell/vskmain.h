@@ -56,10 +56,69 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   // `commandLine` is the file named on the command line (the arguments joined), or empty.
   TMainForm(Workspace& ws, std::string commandLine = {});
   ~TMainForm() override;
-
-  Workspace& ws() override { return ws_; }
   QMdiArea* MdiArea() const { return mdi_; }
+  bool EstimateNewData() const override { return estimateNewData_; }
+  void SetEstimateNewData(bool all) override { estimateNewData_ = all; }
+  // A library entry as new, untitled data in the crop (or soil) window, the entry's planting
+  // month proposed as planting date. False when the user kept the data the window held.
+  bool TakeLibraryCrop(const LibraryCrop& entry);
+  bool TakeLibrarySoil(const LibrarySoil& entry);
+  // Switches the program to the language of `code` ("en", "fr", "es"): menus, captions, open
+  // windows and dialogs at once, the texts of later messages, and the settings file. `fromMenu`
+  // tells a choice of the user (which is told when no help exists for the language) from the
+  // language applied at start-up. False when the language has no readable translation.
+  bool ChooseLanguage(const std::string& code, bool fromMenu);
+  const std::string& CurrentLanguage() const { return language_.Current(); }
+  bool AnyWindowOpen() const override { return ChildCount() > 0; }
+  int ChildCount() const;
+  void AddRecentFile(RecentKind kind, const std::string& path);
+  const RecentFileList& Recent(RecentKind kind) const { return recent_[static_cast<size_t>(kind)]; }
+  void ImportClimateFile(const std::string& path);
+  TPrintForm* PrintDialog();
+  // The two dialogs, made at their first use and kept.
+  TOptionsForm* OptionsDialog();
+  TFoldersForm* FoldersDialog();
+  // ---- help (vskmainhelp.cpp) ----
+  // The folder of the help pages in force: the English pages at start; the Language menu
+  // sets the folder of its language (HelpFolderFor). Empty when no pages were found at start.
+  const std::string& HelpFolder() const { return helpFolder_; }
+  // A new folder of pages; an open help window shows the same page from it. An empty folder
+  // (a language without pages) changes nothing: the pages in force stay.
+  void SetHelpFolder(std::string folder);
+  // The help window; nullptr until it was first opened.
+  THelpForm* HelpWindow() const;
+  // Opens the file named on the command line.
+  void OpenCommandLineFile(const std::string& path);
+  QString StatusText() const;
+  // The status update (run from the idle timer at most once per whole second).
+  void UpdateDataStatus();
+  // Welcome window shown in this run.
+  bool WelcomeShown() const { return welcomeShown_; }
+  // ---- for tests and scripts ----
+  // The action of a command, the menus and tool buttons by id; the New menu entry of a window
+  // (File > New) and the Language menu's entry of a language.
+  QAction* Action(Command id) const;
+  QMenu* Menu(MenuId id) const;
+  QToolButton* ToolButton(ToolId id) const;
+  QAction* NewAction(WindowSlot slot) const;
+  QAction* LanguageAction(const std::string& code) const;
+  QToolButton* ModuleButtonWidget(ModuleButton button) const {
+    return moduleButtons_[static_cast<size_t>(button)];
+  }
+  QLabel* StatusField(int index) const;
+  bool EstimateShown() const;
+  // New data of the kind of an input window's slot in the window of its family (the New tool
+  // button's drop-down).
+  void NewData(WindowSlot slot) { NewKind(slot); }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // ---- the shell, the session commands and the commands (vskmain*.cpp) ----
+  Workspace& ws() override { return ws_; }
   // ---- the shell the child windows and dialogs know ----
   void RegisterWindow(Tvskchildform* window) override;
   void UnregisterWindow(Tvskchildform* window) override;
@@ -80,22 +139,15 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   void ShowStatusText(const QString& text) override;
   bool ModuleButtonDown(ModuleButton button) const override;
   std::vector<std::string> RecentCropFiles() const override;
-  bool EstimateNewData() const override { return estimateNewData_; }
-  void SetEstimateNewData(bool all) override { estimateNewData_ = all; }
   QWidget* DialogParent() override { return this; }
   void Commit() override;
   void ShowHelp(const std::string& topic = {}) override;
-
   // ---- operations used by the child windows and the session commands ----
   void OpenClimateWindow(EtoKind kind, bool reload);
   void OpenRainWindow(int rainKind);
   void OpenCropWindow(bool dry);
   void OpenSoilWindow();
   void OpenCropPatternWindow();
-  // A library entry as new, untitled data in the crop (or soil) window, the entry's planting
-  // month proposed as planting date. False when the user kept the data the window held.
-  bool TakeLibraryCrop(const LibraryCrop& entry);
-  bool TakeLibrarySoil(const LibrarySoil& entry);
   // The crop water requirements window, brought to the front or created, and computed.
   void OpenCwrWindow();
   // The scheme supply window, brought to the front or created, and computed.
@@ -106,38 +158,23 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   void ClimateChartCommand();
   // The Chart tool button: the chart of the active window.
   void GraphCommand();
-  // Switches the program to the language of `code` ("en", "fr", "es"): menus, captions, open
-  // windows and dialogs at once, the texts of later messages, and the settings file. `fromMenu`
-  // tells a choice of the user (which is told when no help exists for the language) from the
-  // language applied at start-up. False when the language has no readable translation.
-  bool ChooseLanguage(const std::string& code, bool fromMenu);
-  const std::string& CurrentLanguage() const { return language_.Current(); }
   bool SaveActiveDataWindow(SaveCommand command);
   // False when a window refused to close. Every save question is asked first: Cancel at
   // any of them closes nothing.
   bool CloseAllWindows() override;
-
   // ---- the session commands' host ----
   bool ReadDataFile(DataKind kind, const std::string& path) override;
   void OpenDataWindow(DataKind kind) override;
-  bool AnyWindowOpen() const override { return ChildCount() > 0; }
   void RunScheduleCommand() override;
-
   // ---- window registry ----
   TDataForm* ActiveDataForm() const;
-  int ChildCount() const;
-  void AddRecentFile(RecentKind kind, const std::string& path);
-  const RecentFileList& Recent(RecentKind kind) const { return recent_[static_cast<size_t>(kind)]; }
-
   TPMClimateForm* OpenPenmanMonteithWindow() const;
-
   // ---- commands ----
   void NewCommand();
   void OpenCommand();
   // File > Import climate data: a CSV file chosen in a dialog, its columns in the import
   // dialog, then a new untitled climate window of the matching kind (vskmainimport.cpp).
   void ImportClimateCommand();
-  void ImportClimateFile(const std::string& path);
   void OpenRecentFile(const std::string& path);
   void SaveCommandRun(SaveCommand command);
   void SaveAllCommand();
@@ -163,27 +200,13 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   void UserScheduleCommand(bool timing, std::string helpTopic = "user-schedule.html");
   // File > Print and the Print tool button: the print dialog.
   void PrintCommand();
-  TPrintForm* PrintDialog();
-  // The two dialogs, made at their first use and kept.
-  TOptionsForm* OptionsDialog();
-  TFoldersForm* FoldersDialog();
   void CentreWindowCommand();
   void CentreAllCommand();
   void ShowWelcome();
   void ShowAbout();
-
-  // ---- help (vskmainhelp.cpp) ----
-  // The folder of the help pages in force: the English pages at start; the Language menu
-  // sets the folder of its language (HelpFolderFor). Empty when no pages were found at start.
-  const std::string& HelpFolder() const { return helpFolder_; }
-  // A new folder of pages; an open help window shows the same page from it. An empty folder
-  // (a language without pages) changes nothing: the pages in force stay.
-  void SetHelpFolder(std::string folder);
   // The topic of the active child window (its registry row), or empty (the contents) when no
   // child window is active. F1 opens it.
   std::string ActiveHelpTopic() const;
-  // The help window; nullptr until it was first opened.
-  THelpForm* HelpWindow() const;
   void TileWindows(bool horizontal);
   void SaveSessionCommand(bool saveAs);
   void OpenSessionCommand();
@@ -193,37 +216,9 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   // headings holds it, written to a CSV file chosen in a save dialog.
   void ExportTableCommand();
   void PasteTableCommand();
-
-  // Opens the file named on the command line.
-  void OpenCommandLineFile(const std::string& path);
-  QString StatusText() const;
-  // The status update (run from the idle timer at most once per whole second).
-  void UpdateDataStatus();
   // The work of the first display: the welcome window or the command-line file (once).
   void FirstDisplay();
-  // Welcome window shown in this run.
-  bool WelcomeShown() const { return welcomeShown_; }
 
-  // ---- for tests and scripts ----
-  // The action of a command, the menus and tool buttons by id; the New menu entry of a window
-  // (File > New) and the Language menu's entry of a language.
-  QAction* Action(Command id) const;
-  QMenu* Menu(MenuId id) const;
-  QToolButton* ToolButton(ToolId id) const;
-  QAction* NewAction(WindowSlot slot) const;
-  QAction* LanguageAction(const std::string& code) const;
-  QToolButton* ModuleButtonWidget(ModuleButton button) const {
-    return moduleButtons_[static_cast<size_t>(button)];
-  }
-  QLabel* StatusField(int index) const;
-  bool EstimateShown() const;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
   // ---- building (vskmainmenus.cpp) ----
   void BuildToolBar();
   void BuildMenus();
