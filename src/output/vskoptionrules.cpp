@@ -96,6 +96,13 @@ const NumericOption* FindNumericOption(std::string_view control) {
   return nullptr;
 }
 
+const NumericOption* FindNumericOption(Options& options, const void* option) {
+  for (const NumericOption& f : kFields)
+    if (std::visit([](auto* p) { return static_cast<const void*>(p); }, f.field(options)) == option)
+      return &f;
+  return nullptr;
+}
+
 double NumericValue(Options& options, const NumericOption& field) {
   return std::visit(
       [](auto* p) -> double {
