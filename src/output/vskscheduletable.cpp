@@ -168,25 +168,9 @@ std::string TableFormatCaption(const Workspace& ws, const ScheduleView& view) {
 
 }  // namespace
 
-ScheduleSummary ComputeScheduleSummary(const ScheduleRunTotals& t, int efficiency) {
-  const double noFactors[6] = {0, 0, 0, 0, 0, 0};
-  const SeasonSummary season = SummariseSeason(t, efficiency, noFactors);
-  ScheduleSummary s{};
-  s.grossIrrigation = season.GrossIrrigation.value_or(MissingReal);
-  s.netIrrigation = season.NetIrrigation;
-  s.irrigationLosses = season.IrrigationLosses;
-  s.percolationLosses = season.PercolationLosses;
-  s.actualWaterUse = season.ActualWaterUse;
-  s.potentialWaterUse = season.PotentialWaterUse;
-  s.efficiencySchedule = season.EfficiencySchedule.value_or(MissingReal);
-  s.deficiencySchedule = season.DeficiencySchedule.value_or(MissingReal);
-  s.totalRain = season.TotalRain;
-  s.effectiveRain = season.EffectiveRain;
-  s.rainLoss = season.RainLoss;
-  s.moistureDeficitHarvest = season.MoistureDeficitAtHarvest;
-  s.actualIrrigationRequirement = season.ActualIrrigationRequirement;
-  s.efficiencyRain = season.EfficiencyRain.value_or(MissingReal);
-  return s;
+SeasonSummary SummariseView(const Workspace& ws, const ScheduleView& view) {
+  const int efficiency = view.rice ? ws.options.riceappleff : ws.options.appleff;
+  return SummariseSeason(view.totals, efficiency, ws.crop.YieldResponse);
 }
 
 ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& t, const double yieldResponse[6]) {
@@ -373,8 +357,9 @@ TableContent RiceScheduleTable(const Workspace& ws, const ScheduleView& view) {
 }
 
 TableContent ScheduleTotalsTable(const Workspace& ws, const ScheduleView& view) {
-  const int efficiency = view.rice ? ws.options.riceappleff : ws.options.appleff;
-  const ScheduleSummary s = ComputeScheduleSummary(view.totals, efficiency);
+  const SeasonSummary s = SummariseView(ws, view);
+  // A ratio without a divisor is shown "-".
+  auto shown = [](const std::optional<double>& v) { return v.value_or(MissingReal); };
   const std::string mm = T(ws, Msg::UnitMm), pct = T(ws, Msg::UnitPercent);
   struct Row {
     Msg l1;
@@ -386,20 +371,22 @@ TableContent ScheduleTotalsTable(const Workspace& ws, const ScheduleView& view) 
     bool right;
   };
   std::vector<Row> rows = {
-      {Msg::OutTotalGrossIrr, s.grossIrrigation, mm, Msg::OutTotalRainfall, s.totalRain, mm, true},
-      {Msg::OutTotalNetIrr, s.netIrrigation, mm, Msg::OutEffectiveRainfall, s.effectiveRain, mm,
+      {Msg::OutTotalGrossIrr, shown(s.GrossIrrigation), mm, Msg::OutTotalRainfall, s.TotalRain, mm,
        true},
-      {Msg::OutTotalIrrLosses, s.irrigationLosses, mm, Msg::OutTotalRainLoss, s.rainLoss, mm, true},
-      {Msg::OutActualWaterUse, s.actualWaterUse, mm, Msg::OutMoistDeficit, s.moistureDeficitHarvest,
-       mm, true},
-      {Msg::OutPotentialWaterUse, s.potentialWaterUse, mm, Msg::OutActualIrrReq,
-       s.actualIrrigationRequirement, mm, true},
-      {Msg::OutEfficiencySchedule, s.efficiencySchedule, pct, Msg::OutEfficiencyRain,
-       s.efficiencyRain, pct, true},
-      {Msg::OutDeficiencySchedule, s.deficiencySchedule, pct, Msg::OutTotalRainfall, 0, "", false},
+      {Msg::OutTotalNetIrr, s.NetIrrigation, mm, Msg::OutEffectiveRainfall, s.EffectiveRain, mm,
+       true},
+      {Msg::OutTotalIrrLosses, s.IrrigationLosses, mm, Msg::OutTotalRainLoss, s.RainLoss, mm, true},
+      {Msg::OutActualWaterUse, s.ActualWaterUse, mm, Msg::OutMoistDeficit,
+       s.MoistureDeficitAtHarvest, mm, true},
+      {Msg::OutPotentialWaterUse, s.PotentialWaterUse, mm, Msg::OutActualIrrReq,
+       s.ActualIrrigationRequirement, mm, true},
+      {Msg::OutEfficiencySchedule, shown(s.EfficiencySchedule), pct, Msg::OutEfficiencyRain,
+       shown(s.EfficiencyRain), pct, true},
+      {Msg::OutDeficiencySchedule, shown(s.DeficiencySchedule), pct, Msg::OutTotalRainfall, 0, "",
+       false},
   };
   if (view.rice)
-    rows.insert(rows.begin() + 3, {Msg::OutTotalPercolation, s.percolationLosses, mm,
+    rows.insert(rows.begin() + 3, {Msg::OutTotalPercolation, s.PercolationLosses, mm,
                                    Msg::OutTotalRainfall, 0, "", false});
   TableContent t(static_cast<int>(rows.size()), 6);
   t.headingRows = 0;

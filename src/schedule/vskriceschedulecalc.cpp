@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "schedule/vskschedulesummary.h"
-
 namespace vsk {
 
 namespace {
@@ -642,34 +640,6 @@ void RunLandPrepBalance(Workspace& ws, const Options& options, const TCropRecord
   IrrigationEvents ownEvents;
   RiceBalance run(ws, options, crop, planting, etc, true, false, ownEvents, rows, nullptr, 0);
   run.Run();
-}
-
-RiceScheduleSummary SummariseRiceSchedule(const RiceScheduleResult& result, const TCropRecord& crop,
-                                          const Options& options) {
-  const SeasonSummary season =
-      SummariseSeason(SeasonTotalsOf(result), options.riceappleff, crop.YieldResponse);
-  RiceScheduleSummary s;
-  s.TotalGrossIrr = season.GrossIrrigation.value_or(MissingReal);
-  s.TotalNetIrr = season.NetIrrigation;
-  s.TotalIrrLoss = season.IrrigationLosses;
-  s.TotalRain = season.TotalRain;
-  s.EffectiveRain = season.EffectiveRain;
-  s.TotalRainLoss = season.RainLoss;
-  s.TotalPercolation = season.PercolationLosses;
-  s.ActualWaterUse = season.ActualWaterUse;
-  s.PotentialWaterUse = season.PotentialWaterUse;
-  s.MoistDeficitAtHarvest = season.MoistureDeficitAtHarvest;
-  s.ActualIrrReq = season.ActualIrrigationRequirement;
-  s.EfficiencyIrrPercent = season.EfficiencySchedule.value_or(MissingReal);
-  s.EfficiencyRainPercent = season.EfficiencyRain.value_or(MissingReal);
-  s.DeficiencyIrrPercent = season.DeficiencySchedule.value_or(MissingReal);
-  for (int k = 1; k <= 5; ++k) {
-    s.EtcReductionPercent[k] = season.ReductionEtc[k].value_or(MissingReal);
-    s.YieldResponse[k] = season.YieldResponse[k];
-    s.YieldReductionPercent[k] = season.YieldReduction[k].value_or(MissingReal);
-    if (k <= 4) s.CumYieldReductionPercent[k] = season.Cumulative[k].value_or(MissingReal);
-  }
-  return s;
 }
 
 }  // namespace vsk
