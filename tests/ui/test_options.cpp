@@ -375,24 +375,25 @@ class OptionsTest : public MainWindowFixture {
     QCOMPARE(ReadText(ws_->SettingsFile), before);
   }
 
-  // Every page caption shows whole in each language, on the outer and the inner tabs.
+  // Every page caption shows whole in each language, on the outer and the inner tabs, however
+  // narrow the dialog is made.
   void tabCaptionsShowWhole() {
     TOptionsForm* d = Dialog();
     for (const char* language : {"en", "fr", "es"}) {
       QVERIFY(main_->ChooseLanguage(language, true));
       d->Prepare(OptionsOpening::AllPages);
       d->show();
+      // As narrow as the dialog lets itself be made.
+      d->resize(1, 1);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       for (QTabWidget* tabs : {d->Pages(), d->LandPrepPages()}) {
         QVERIFY(tabs->isVisible() || tabs == d->LandPrepPages());
         tabs->setCurrentIndex(tabs->count() - 1);
         QTabBar* bar = tabs->tabBar();
-        for (int i = 0; i < bar->count(); ++i) {
-          const QString caption = bar->tabText(i);
-          QVERIFY2(bar->tabRect(i).right() < bar->width(), qPrintable(caption));
-          QVERIFY2(bar->tabRect(i).width() >= bar->fontMetrics().horizontalAdvance(caption),
-                   qPrintable(caption));
-        }
+        // Each tab as wide as its caption asks, none elided or scrolled away.
+        const QString last = bar->tabText(bar->count() - 1);
+        QVERIFY2(bar->width() >= bar->sizeHint().width(), qPrintable(language + last));
+        QVERIFY2(bar->tabRect(bar->count() - 1).right() < bar->width(), qPrintable(last));
       }
       d->hide();
     }

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -91,8 +92,19 @@ int TOptionsForm::Show(OptionsOpening opening) {
 void TOptionsForm::Prepare(OptionsOpening opening) {
   ChoosePages(opening);
   LoadControls();
+  FitTexts();
   cancel_->setEnabled(true);
   cancel_->setFocus();
+}
+
+// The texts may have changed with the language since the last showing, while the dialog was
+// hidden and its tabs did not ask for the room: they ask now, and the dialog grows to give it.
+void TOptionsForm::FitTexts() {
+  pages_->updateGeometry();
+  landPrep_->InnerPages()->updateGeometry();
+  layout()->invalidate();
+  layout()->activate();
+  resize(size().expandedTo(minimumSizeHint()));
 }
 
 void TOptionsForm::ChoosePages(OptionsOpening opening) {

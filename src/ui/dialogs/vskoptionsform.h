@@ -73,6 +73,7 @@ class TOptionsForm : public QDialog {
  private:
   QWidget* BuildButtons();
   void ChoosePages(OptionsOpening opening);
+  void FitTexts();
   void LoadControls();
   void ApplyControls();
   void OkClicked();
