@@ -369,6 +369,24 @@ class OptionsTest : public MainWindowFixture {
     main_->Action("LoadDefaultItem")->trigger();
     TOptionsForm* d = Dialog();
     d->Prepare(OptionsOpening::AllPages);
+    // The option set back to its defaults except for the options the dialog does not show:
+    // what is saved comes from the controls.
+    const Options loaded = ws_->options;
+    Options& o = ws_->options;
+    o = Options();
+    o.showgeneralinfo = loaded.showgeneralinfo;
+    o.showetoinfo = loaded.showetoinfo;
+    o.newetotype = loaded.newetotype;
+    o.newraintype = loaded.newraintype;
+    o.newcropnotrice = loaded.newcropnotrice;
+    o.timfixint[0] = loaded.timfixint[0];
+    o.useretred[0] = loaded.useretred[0];
+    o.ricetfixedany1[0] = loaded.ricetfixedany1[0];
+    o.ricetfixedany2[0] = loaded.ricetfixedany2[0];
+    o.ricetfixedint[0] = loaded.ricetfixedint[0];
+    o.ricetetred[0] = loaded.ricetetred[0];
+    o.riceafixedany1[0] = loaded.riceafixedany1[0];
+    o.riceafixedany2[0] = loaded.riceafixedany2[0];
     ui_->answers = {Answer::Ok};
     d->SaveDefaultButton()->click();
     QCOMPARE(ui_->TextsOf("warning").size(), size_t(0));
