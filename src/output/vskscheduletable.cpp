@@ -509,13 +509,25 @@ std::vector<std::string> DryScheduleReportLines(const Workspace& ws, const Sched
 namespace {
 
 std::string RiceKindText(const Workspace& ws, int kind, bool application) {
-  switch (kind) {
-    case 1:
+  if (application) {
+    switch (RiceRefillUnit{kind}) {
+      case RiceRefillUnit::WaterDepth:
+        return T(ws, Msg::OutKindMmWD);
+      case RiceRefillUnit::Saturation:
+        return T(ws, Msg::OutKindSat);
+      case RiceRefillUnit::FieldCapacity:
+        return T(ws, Msg::OutKindOfFC);
+      default:
+        return {};
+    }
+  }
+  switch (RiceThresholdUnit{kind}) {
+    case RiceThresholdUnit::WaterDepth:
       return T(ws, Msg::OutKindMmWD);
-    case 2:
-      return T(ws, application ? Msg::OutKindSat : Msg::OutKindDesat);
-    case 3:
-      return T(ws, application ? Msg::OutKindOfFC : Msg::OutKindCritDepl);
+    case RiceThresholdUnit::Desaturation:
+      return T(ws, Msg::OutKindDesat);
+    case RiceThresholdUnit::CriticalDepletion:
+      return T(ws, Msg::OutKindCritDepl);
     default:
       return {};
   }
