@@ -393,13 +393,20 @@ class OptionsTest : public MainWindowFixture {
     QCOMPARE(ReadText(ws_->SettingsFile), before);
   }
 
-  // Every page caption shows whole in each language, on the outer and the inner tabs, however
-  // narrow the dialog is made.
-  void tabCaptionsShowWhole() {
+  // In each language the texts are the catalogue's, also those composed from a catalogue text
+  // (the words of the rain formula), and every page caption shows whole, on the outer and the
+  // inner tabs, however narrow the dialog is made.
+  void textsAndWholeCaptionsInEveryLanguage() {
     TOptionsForm* d = Dialog();
     for (const char* language : {"en", "fr", "es"}) {
       QVERIFY(main_->ChooseLanguage(language, true));
       d->Prepare(OptionsOpening::AllPages);
+      const QString words = QText(*ws_, Msg::OptErFormula1).split(QStringLiteral("%s"))[0];
+      bool found = false;
+      for (const QLabel* label : d->findChildren<QLabel*>())
+        found = found || label->text() == words.trimmed();
+      QVERIFY2(found, qPrintable(words));
+      QCOMPARE(d->windowTitle(), QText(*ws_, Msg::OptCaption));
       d->show();
       // As narrow as the dialog lets itself be made.
       d->resize(1, 1);

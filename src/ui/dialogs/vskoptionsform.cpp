@@ -92,13 +92,15 @@ int TOptionsForm::Show(OptionsOpening opening) {
 void TOptionsForm::Prepare(OptionsOpening opening) {
   ChoosePages(opening);
   LoadControls();
+  Retranslate();
   FitTexts();
   cancel_->setEnabled(true);
   cancel_->setFocus();
 }
 
-// The texts may have changed with the language since the last showing, while the dialog was
-// hidden and its tabs did not ask for the room: they ask now, and the dialog grows to give it.
+// The language may have changed since the last showing, while the dialog was hidden: its texts
+// are set again from their ids (Prepare), the tabs ask for the room of the new captions and the
+// dialog grows to give it.
 void TOptionsForm::FitTexts() {
   pages_->updateGeometry();
   landPrep_->InnerPages()->updateGeometry();
