@@ -44,7 +44,7 @@ class TOptionsForm : public QDialog {
   // need it stay disabled while none is given.
   void SetUserScheduleDialog(std::function<void(bool timing)> open);
 
-  // Sets again every catalogue text after a language switch.
+  // Sets again every catalogue text from its id, in the language in force (each showing does).
   void Retranslate();
 
   // The pages and their controls, for tests and scripts (the controls keep the object names
