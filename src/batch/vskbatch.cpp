@@ -215,10 +215,9 @@ class CaseRunner {
       if (s.HasData(DataKind::Soil)) {
         ScheduleRun run;
         if (!ComputeScheduleWindow(ws_, true, run)) return false;
-        const ScheduleSummary sum = ComputeScheduleSummary(
-            run.view.totals, run.view.rice ? ws_.options.riceappleff : ws_.options.appleff);
-        r.netIrrigation = sum.netIrrigation;
-        r.grossIrrigation = sum.grossIrrigation;
+        const SeasonSummary sum = SummariseView(ws_, run.view);
+        r.netIrrigation = sum.NetIrrigation;
+        r.grossIrrigation = sum.GrossIrrigation.value_or(MissingReal);
         r.yieldReduction =
             ComputeScheduleYield(run.view.totals, ws_.crop.YieldResponse).yieldReduction[4];
       }

@@ -16,6 +16,95 @@ enum class SunshineUnit : byte { Hours = 0, Percent = 1, Fraction = 2 };
 inline constexpr int kMinApplicationEfficiency = 1;
 inline constexpr int kMaxApplicationEfficiency = 100;
 
+// The choices held in the byte options, each enumerator's value being the code of the
+// settings file. A code without an enumerator is kept as read and gives no rule.
+
+// Dry-crop irrigation timing (`timopt`).
+enum class DryTiming : byte {
+  UserIntervals = 1,
+  CriticalDepletion = 2,
+  PercentOfRam = 3,
+  FixedIntervalPerStage = 4,
+  FixedDepletion = 5,
+  EtcReductionPerStage = 6,
+  YieldReduction = 7,
+  Rainfed = 8,
+};
+
+// Dry-crop application depth (`applopt`).
+enum class DryApplication : byte {
+  UserDepths = 1,
+  RefillToFieldCapacity = 2,
+  RefillPercentOfFieldCapacity = 3,
+  FixedDepth = 4,
+};
+
+// Rice irrigation timing on the main field (`ricetimopt`).
+enum class RiceTiming : byte {
+  UserIntervals = 1,
+  FixedWaterDepth = 2,
+  FixedDesaturation = 3,
+  FixedCriticalDepletion = 4,
+  ThresholdPerStage = 5,
+  FixedIntervalPerStage = 6,
+  EtcReductionPerStage = 7,
+  YieldReduction = 8,
+  Continuous = 9,
+  Rainfed = 10,
+};
+
+// Rice application depth on the main field (`riceapplopt`).
+enum class RiceApplication : byte {
+  UserDepths = 1,
+  RefillToWaterDepth = 2,
+  RefillToSaturation = 3,
+  RefillToFieldCapacity = 4,
+  RefillLevelPerStage = 5,
+  FixedDepth = 6,
+};
+
+// The unit of a rice per-stage timing threshold (`ricetfixedany2`).
+enum class RiceThresholdUnit : int { WaterDepth = 1, Desaturation = 2, CriticalDepletion = 3 };
+// The unit of a rice per-stage refill level (`riceafixedany2`).
+enum class RiceRefillUnit : int { WaterDepth = 1, Saturation = 2, FieldCapacity = 3 };
+
+// Pre-puddling timing (`prepuddlingtimopt`); the irrigation events of an adjusted schedule
+// replace the rule and the first-day soaking.
+enum class PrePuddlingTiming : byte {
+  FixedDesaturation = 1,
+  FixedDepletionOfFieldCapacity = 2,
+  AdjustedEvents = 10,
+};
+
+// Pre-puddling application depth (`prepuddlingapplopt`).
+enum class PrePuddlingApplication : byte {
+  FixedDepth = 1,
+  RefillToSaturation = 2,
+  AdjustedEvents = 10,
+};
+
+// Puddling timing (`puddlingtimopt`).
+enum class PuddlingTiming : byte {
+  FixedWaterDepth = 1,
+  FixedDesaturation = 2,
+  AdjustedEvents = 10,
+};
+
+// Puddling application depth (`puddlingapplopt`).
+enum class PuddlingApplication : byte {
+  RefillToWaterDepth = 1,
+  RefillToSaturation = 2,
+  FixedDepth = 3,
+  AdjustedEvents = 10,
+};
+
+// How the percolation rate falls during puddling (`changeinpercopt`).
+enum class PercolationChange : byte { Logarithmic = 1, Linear = 2 };
+
+// The maximum percolation rate after puddling (`maxpercopt`): the cube root of the rate of the
+// non-puddled soil, or the user-defined rate.
+enum class MaxPercolation : byte { CubeRootOfNonPuddled = 1, UserDefined = 2 };
+
 struct Options {
   // Climate/ETo options
   bool showgeneralinfo = true;
@@ -91,6 +180,32 @@ struct Options {
   byte puddlingapplopt = 1;
   byte changeinpercopt = 1;
   byte maxpercopt = 1;
+
+  // The choices above as their enumerations, and their assignment.
+  DryTiming DryTimingOpt() const { return DryTiming{timopt}; }
+  DryApplication DryApplicationOpt() const { return DryApplication{applopt}; }
+  RiceTiming RiceTimingOpt() const { return RiceTiming{ricetimopt}; }
+  RiceApplication RiceApplicationOpt() const { return RiceApplication{riceapplopt}; }
+  PrePuddlingTiming PrePuddlingTimingOpt() const { return PrePuddlingTiming{prepuddlingtimopt}; }
+  PrePuddlingApplication PrePuddlingApplicationOpt() const {
+    return PrePuddlingApplication{prepuddlingapplopt};
+  }
+  PuddlingTiming PuddlingTimingOpt() const { return PuddlingTiming{puddlingtimopt}; }
+  PuddlingApplication PuddlingApplicationOpt() const {
+    return PuddlingApplication{puddlingapplopt};
+  }
+  PercolationChange PercolationChangeOpt() const { return PercolationChange{changeinpercopt}; }
+  MaxPercolation MaxPercolationOpt() const { return MaxPercolation{maxpercopt}; }
+  void Set(DryTiming v) { timopt = static_cast<byte>(v); }
+  void Set(DryApplication v) { applopt = static_cast<byte>(v); }
+  void Set(RiceTiming v) { ricetimopt = static_cast<byte>(v); }
+  void Set(RiceApplication v) { riceapplopt = static_cast<byte>(v); }
+  void Set(PrePuddlingTiming v) { prepuddlingtimopt = static_cast<byte>(v); }
+  void Set(PrePuddlingApplication v) { prepuddlingapplopt = static_cast<byte>(v); }
+  void Set(PuddlingTiming v) { puddlingtimopt = static_cast<byte>(v); }
+  void Set(PuddlingApplication v) { puddlingapplopt = static_cast<byte>(v); }
+  void Set(PercolationChange v) { changeinpercopt = static_cast<byte>(v); }
+  void Set(MaxPercolation v) { maxpercopt = static_cast<byte>(v); }
 };
 
 }  // namespace vsk

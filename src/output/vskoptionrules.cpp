@@ -96,6 +96,13 @@ const NumericOption* FindNumericOption(std::string_view control) {
   return nullptr;
 }
 
+const NumericOption* FindNumericOption(Options& options, const void* option) {
+  for (const NumericOption& f : kFields)
+    if (std::visit([](auto* p) { return static_cast<const void*>(p); }, f.field(options)) == option)
+      return &f;
+  return nullptr;
+}
+
 double NumericValue(Options& options, const NumericOption& field) {
   return std::visit(
       [](auto* p) -> double {
@@ -196,21 +203,22 @@ std::vector<Msg> LimitRiceStageValues(Options& options) {
   std::vector<Msg> warnings;
   for (int s = 0; s <= 4; ++s) {
     int& threshold = options.ricetfixedany1[s];
-    const int unit = options.ricetfixedany2[s];
-    if (unit == 2 && threshold > 100) {
+    const RiceThresholdUnit unit{options.ricetfixedany2[s]};
+    if (unit == RiceThresholdUnit::Desaturation && threshold > 100) {
       threshold = 100;
       warnings.push_back(Msg::OptDesatReset);
-    } else if (unit == 3 && threshold > 200) {
+    } else if (unit == RiceThresholdUnit::CriticalDepletion && threshold > 200) {
       threshold = 200;
       warnings.push_back(Msg::OptDeplReset);
     }
   }
   for (int s = 0; s <= 4; ++s) {
     int& level = options.riceafixedany1[s];
-    const int unit = options.riceafixedany2[s];
-    if (unit != 1 && level > 100) {
+    const RiceRefillUnit unit{options.riceafixedany2[s]};
+    if (unit != RiceRefillUnit::WaterDepth && level > 100) {
       level = 100;
-      warnings.push_back(unit == 3 ? Msg::OptFcReset : Msg::OptDesatReset);
+      warnings.push_back(unit == RiceRefillUnit::FieldCapacity ? Msg::OptFcReset
+                                                               : Msg::OptDesatReset);
     }
   }
   return warnings;

@@ -36,6 +36,9 @@ struct NumericOption {
 // Every numeric field of the dialog.
 std::span<const NumericOption> NumericOptions();
 const NumericOption* FindNumericOption(std::string_view control);
+// The rule of the numeric option held at `option`, a member of `options`: a dialog binds a
+// field to its option through the option itself. Null for an option without a field.
+const NumericOption* FindNumericOption(Options& options, const void* option);
 
 // The value of a numeric option and its assignment (a byte option takes the value modulo 256,
 // an integer option its whole part).

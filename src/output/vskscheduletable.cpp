@@ -168,25 +168,9 @@ std::string TableFormatCaption(const Workspace& ws, const ScheduleView& view) {
 
 }  // namespace
 
-ScheduleSummary ComputeScheduleSummary(const ScheduleRunTotals& t, int efficiency) {
-  const double noFactors[6] = {0, 0, 0, 0, 0, 0};
-  const SeasonSummary season = SummariseSeason(t, efficiency, noFactors);
-  ScheduleSummary s{};
-  s.grossIrrigation = season.GrossIrrigation.value_or(MissingReal);
-  s.netIrrigation = season.NetIrrigation;
-  s.irrigationLosses = season.IrrigationLosses;
-  s.percolationLosses = season.PercolationLosses;
-  s.actualWaterUse = season.ActualWaterUse;
-  s.potentialWaterUse = season.PotentialWaterUse;
-  s.efficiencySchedule = season.EfficiencySchedule.value_or(MissingReal);
-  s.deficiencySchedule = season.DeficiencySchedule.value_or(MissingReal);
-  s.totalRain = season.TotalRain;
-  s.effectiveRain = season.EffectiveRain;
-  s.rainLoss = season.RainLoss;
-  s.moistureDeficitHarvest = season.MoistureDeficitAtHarvest;
-  s.actualIrrigationRequirement = season.ActualIrrigationRequirement;
-  s.efficiencyRain = season.EfficiencyRain.value_or(MissingReal);
-  return s;
+SeasonSummary SummariseView(const Workspace& ws, const ScheduleView& view) {
+  const int efficiency = view.rice ? ws.options.riceappleff : ws.options.appleff;
+  return SummariseSeason(view.totals, efficiency, ws.crop.YieldResponse);
 }
 
 ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& t, const double yieldResponse[6]) {
@@ -232,7 +216,7 @@ std::string DryTimingHeaderText(const Workspace& ws) {
 }
 
 std::string DryApplicationHeaderText(const Workspace& ws) {
-  if (ws.options.timopt == 8) return T(ws, Msg::OutNoAppDash);
+  if (ws.options.DryTimingOpt() == DryTiming::Rainfed) return T(ws, Msg::OutNoAppDash);
   const Msg texts[4] = {Msg::OutAppDialog1, Msg::OutAppDialog2, Msg::OutAppDialog3,
                         Msg::OutAppDialog4};
   const int code = ws.options.applopt;
@@ -244,22 +228,22 @@ std::string DryApplicationHeaderText(const Workspace& ws) {
 std::string DryTimingDescription(const Workspace& ws) {
   const Options& o = ws.options;
   const std::string pct = T(ws, Msg::UnitPercent);
-  switch (o.timopt) {
-    case 1:
+  switch (o.DryTimingOpt()) {
+    case DryTiming::UserIntervals:
       return T(ws, Msg::OutTimText1);
-    case 2:
+    case DryTiming::CriticalDepletion:
       return T(ws, Msg::OutTimText2);
-    case 3:
+    case DryTiming::PercentOfRam:
       return FormatText(ws.text(Msg::OutTimText3), {IntToText(o.deplram), pct});
-    case 4:
+    case DryTiming::FixedIntervalPerStage:
       return T(ws, Msg::OutTimText4);
-    case 5:
+    case DryTiming::FixedDepletion:
       return FormatText(ws.text(Msg::OutTimText5), {IntToText(o.timdepl)});
-    case 6:
+    case DryTiming::EtcReductionPerStage:
       return T(ws, Msg::OutTimText6);
-    case 7:
+    case DryTiming::YieldReduction:
       return FormatText(ws.text(Msg::OutTimText7), {IntToText(o.yielddefi), pct});
-    case 8:
+    case DryTiming::Rainfed:
       return T(ws, Msg::OutTimText8);
     default:
       return {};
@@ -268,11 +252,11 @@ std::string DryTimingDescription(const Workspace& ws) {
 
 std::string DryTimingSecondLine(const Workspace& ws) {
   const Options& o = ws.options;
-  if (o.timopt == 4)
+  if (o.DryTimingOpt() == DryTiming::FixedIntervalPerStage)
     return FormatText(ws.text(Msg::OutTimText4b),
                       {IntToText(o.timfixint[1]), IntToText(o.timfixint[2]),
                        IntToText(o.timfixint[3]), IntToText(o.timfixint[4])});
-  if (o.timopt == 6)
+  if (o.DryTimingOpt() == DryTiming::EtcReductionPerStage)
     return FormatText(
         ws.text(Msg::OutTimText6b),
         {ws.text(Msg::UnitPercent), IntToText(o.useretred[1]), IntToText(o.useretred[2]),
@@ -282,15 +266,15 @@ std::string DryTimingSecondLine(const Workspace& ws) {
 
 std::string DryApplicationDescription(const Workspace& ws) {
   const Options& o = ws.options;
-  switch (o.applopt) {
-    case 1:
+  switch (o.DryApplicationOpt()) {
+    case DryApplication::UserDepths:
       return T(ws, Msg::OutAppText1);
-    case 2:
+    case DryApplication::RefillToFieldCapacity:
       return FormatText(ws.text(Msg::OutAppText2), {"100", ws.text(Msg::UnitPercent)});
-    case 3:
+    case DryApplication::RefillPercentOfFieldCapacity:
       return FormatText(ws.text(Msg::OutAppText2),
                         {IntToText(o.fieldcapcorr), ws.text(Msg::UnitPercent)});
-    case 4:
+    case DryApplication::FixedDepth:
       return FormatText(ws.text(Msg::OutAppText4), {IntToText(o.fixirridept)});
     default:
       return {};
@@ -373,8 +357,9 @@ TableContent RiceScheduleTable(const Workspace& ws, const ScheduleView& view) {
 }
 
 TableContent ScheduleTotalsTable(const Workspace& ws, const ScheduleView& view) {
-  const int efficiency = view.rice ? ws.options.riceappleff : ws.options.appleff;
-  const ScheduleSummary s = ComputeScheduleSummary(view.totals, efficiency);
+  const SeasonSummary s = SummariseView(ws, view);
+  // A ratio without a divisor is shown "-".
+  auto shown = [](const std::optional<double>& v) { return v.value_or(MissingReal); };
   const std::string mm = T(ws, Msg::UnitMm), pct = T(ws, Msg::UnitPercent);
   struct Row {
     Msg l1;
@@ -386,20 +371,22 @@ TableContent ScheduleTotalsTable(const Workspace& ws, const ScheduleView& view) 
     bool right;
   };
   std::vector<Row> rows = {
-      {Msg::OutTotalGrossIrr, s.grossIrrigation, mm, Msg::OutTotalRainfall, s.totalRain, mm, true},
-      {Msg::OutTotalNetIrr, s.netIrrigation, mm, Msg::OutEffectiveRainfall, s.effectiveRain, mm,
+      {Msg::OutTotalGrossIrr, shown(s.GrossIrrigation), mm, Msg::OutTotalRainfall, s.TotalRain, mm,
        true},
-      {Msg::OutTotalIrrLosses, s.irrigationLosses, mm, Msg::OutTotalRainLoss, s.rainLoss, mm, true},
-      {Msg::OutActualWaterUse, s.actualWaterUse, mm, Msg::OutMoistDeficit, s.moistureDeficitHarvest,
-       mm, true},
-      {Msg::OutPotentialWaterUse, s.potentialWaterUse, mm, Msg::OutActualIrrReq,
-       s.actualIrrigationRequirement, mm, true},
-      {Msg::OutEfficiencySchedule, s.efficiencySchedule, pct, Msg::OutEfficiencyRain,
-       s.efficiencyRain, pct, true},
-      {Msg::OutDeficiencySchedule, s.deficiencySchedule, pct, Msg::OutTotalRainfall, 0, "", false},
+      {Msg::OutTotalNetIrr, s.NetIrrigation, mm, Msg::OutEffectiveRainfall, s.EffectiveRain, mm,
+       true},
+      {Msg::OutTotalIrrLosses, s.IrrigationLosses, mm, Msg::OutTotalRainLoss, s.RainLoss, mm, true},
+      {Msg::OutActualWaterUse, s.ActualWaterUse, mm, Msg::OutMoistDeficit,
+       s.MoistureDeficitAtHarvest, mm, true},
+      {Msg::OutPotentialWaterUse, s.PotentialWaterUse, mm, Msg::OutActualIrrReq,
+       s.ActualIrrigationRequirement, mm, true},
+      {Msg::OutEfficiencySchedule, shown(s.EfficiencySchedule), pct, Msg::OutEfficiencyRain,
+       shown(s.EfficiencyRain), pct, true},
+      {Msg::OutDeficiencySchedule, shown(s.DeficiencySchedule), pct, Msg::OutTotalRainfall, 0, "",
+       false},
   };
   if (view.rice)
-    rows.insert(rows.begin() + 3, {Msg::OutTotalPercolation, s.percolationLosses, mm,
+    rows.insert(rows.begin() + 3, {Msg::OutTotalPercolation, s.PercolationLosses, mm,
                                    Msg::OutTotalRainfall, 0, "", false});
   TableContent t(static_cast<int>(rows.size()), 6);
   t.headingRows = 0;
@@ -487,7 +474,8 @@ std::vector<std::string> DrySchedulingOptionLines(const Workspace& ws) {
   std::vector<std::string> lines;
   lines.push_back(Blanks(5) + LeftAlignChars(T(ws, Msg::OutTimingLabel), ' ', 15) +
                   DryTimingDescription(ws));
-  if (ws.options.timopt == 4 || ws.options.timopt == 6)
+  if (ws.options.DryTimingOpt() == DryTiming::FixedIntervalPerStage ||
+      ws.options.DryTimingOpt() == DryTiming::EtcReductionPerStage)
     lines.push_back(Blanks(20) + "(" + DryTimingSecondLine(ws) + ")");
   lines.push_back(Blanks(5) + LeftAlignChars(T(ws, Msg::OutApplicationLabel), ' ', 15) +
                   DryApplicationDescription(ws));
@@ -521,13 +509,25 @@ std::vector<std::string> DryScheduleReportLines(const Workspace& ws, const Sched
 namespace {
 
 std::string RiceKindText(const Workspace& ws, int kind, bool application) {
-  switch (kind) {
-    case 1:
+  if (application) {
+    switch (RiceRefillUnit{kind}) {
+      case RiceRefillUnit::WaterDepth:
+        return T(ws, Msg::OutKindMmWD);
+      case RiceRefillUnit::Saturation:
+        return T(ws, Msg::OutKindSat);
+      case RiceRefillUnit::FieldCapacity:
+        return T(ws, Msg::OutKindOfFC);
+      default:
+        return {};
+    }
+  }
+  switch (RiceThresholdUnit{kind}) {
+    case RiceThresholdUnit::WaterDepth:
       return T(ws, Msg::OutKindMmWD);
-    case 2:
-      return T(ws, application ? Msg::OutKindSat : Msg::OutKindDesat);
-    case 3:
-      return T(ws, application ? Msg::OutKindOfFC : Msg::OutKindCritDepl);
+    case RiceThresholdUnit::Desaturation:
+      return T(ws, Msg::OutKindDesat);
+    case RiceThresholdUnit::CriticalDepletion:
+      return T(ws, Msg::OutKindCritDepl);
     default:
       return {};
   }
@@ -562,69 +562,77 @@ std::vector<std::string> RiceSchedulingOptionLines(const Workspace& ws) {
                              : ws.crop.PuddleDepth + o.soakbelowpuddledepth / 100.0;
   lines.push_back(item(Msg::OutSoakingDepth, RealToText(1, soaking) + " " + T(ws, Msg::UnitM)));
   std::string text;
-  if (o.prepuddlingtimopt == 1) text = fmt(Msg::OutRiceDesat, {IntToText(o.prepuddletdesat), pct});
-  if (o.prepuddlingtimopt == 2) text = fmt(Msg::OutRiceDeplFC, {IntToText(o.prepuddletdepl), pct});
+  if (o.PrePuddlingTimingOpt() == PrePuddlingTiming::FixedDesaturation)
+    text = fmt(Msg::OutRiceDesat, {IntToText(o.prepuddletdesat), pct});
+  if (o.PrePuddlingTimingOpt() == PrePuddlingTiming::FixedDepletionOfFieldCapacity)
+    text = fmt(Msg::OutRiceDeplFC, {IntToText(o.prepuddletdepl), pct});
   lines.push_back(item(Msg::OutTiming, text));
   text.clear();
-  if (o.prepuddlingapplopt == 1)
+  if (o.PrePuddlingApplicationOpt() == PrePuddlingApplication::FixedDepth)
     text = fmt(Msg::OutRiceFixedDepth, {IntToText(o.prepuddleafixeddepth)});
-  if (o.prepuddlingapplopt == 2)
+  if (o.PrePuddlingApplicationOpt() == PrePuddlingApplication::RefillToSaturation)
     text = fmt(Msg::OutRiceRefillSat, {IntToText(o.prepuddleasat), pct});
   lines.push_back(item(Msg::OutApplication, text));
   lines.emplace_back();
 
   lines.push_back(T(ws, Msg::OutPuddling));
   text.clear();
-  if (o.puddlingtimopt == 1) text = fmt(Msg::OutRiceWaterDepth, {IntToText(o.puddletwd)});
-  if (o.puddlingtimopt == 2) text = fmt(Msg::OutRiceDesat, {IntToText(o.puddletdesat), pct});
+  if (o.PuddlingTimingOpt() == PuddlingTiming::FixedWaterDepth)
+    text = fmt(Msg::OutRiceWaterDepth, {IntToText(o.puddletwd)});
+  if (o.PuddlingTimingOpt() == PuddlingTiming::FixedDesaturation)
+    text = fmt(Msg::OutRiceDesat, {IntToText(o.puddletdesat), pct});
   lines.push_back(item(Msg::OutTiming, text));
   text.clear();
-  if (o.puddlingapplopt == 1) text = fmt(Msg::OutRiceRefillWD, {IntToText(o.puddleawd)});
-  if (o.puddlingapplopt == 2) text = fmt(Msg::OutRiceRefillSat, {IntToText(o.puddleasat), pct});
-  if (o.puddlingapplopt == 3) text = fmt(Msg::OutRiceFixedDepth, {IntToText(o.puddleafixeddepth)});
+  if (o.PuddlingApplicationOpt() == PuddlingApplication::RefillToWaterDepth)
+    text = fmt(Msg::OutRiceRefillWD, {IntToText(o.puddleawd)});
+  if (o.PuddlingApplicationOpt() == PuddlingApplication::RefillToSaturation)
+    text = fmt(Msg::OutRiceRefillSat, {IntToText(o.puddleasat), pct});
+  if (o.PuddlingApplicationOpt() == PuddlingApplication::FixedDepth)
+    text = fmt(Msg::OutRiceFixedDepth, {IntToText(o.puddleafixeddepth)});
   lines.push_back(item(Msg::OutApplication, text));
   lines.emplace_back();
 
   lines.push_back(T(ws, Msg::OutGrowthStages));
   text.clear();
-  switch (o.ricetimopt) {
-    case 1:
+  switch (o.RiceTimingOpt()) {
+    case RiceTiming::UserIntervals:
       text = T(ws, Msg::OutTimText1);
       break;
-    case 2:
+    case RiceTiming::FixedWaterDepth:
       text = fmt(Msg::OutRiceWaterDepth, {IntToText(o.ricetwd)});
       break;
-    case 3:
+    case RiceTiming::FixedDesaturation:
       text = fmt(Msg::OutRiceDesat, {IntToText(o.ricetdesat), pct});
       break;
-    case 4:
+    case RiceTiming::FixedCriticalDepletion:
       text = fmt(Msg::OutRiceCritDepl, {IntToText(o.ricetdepl), pct});
       break;
-    case 5:
+    case RiceTiming::ThresholdPerStage:
       text = T(ws, Msg::OutRiceFixedPerStage);
       break;
-    case 6:
+    case RiceTiming::FixedIntervalPerStage:
       text = T(ws, Msg::OutRiceIntervals);
       break;
-    case 7:
+    case RiceTiming::EtcReductionPerStage:
       text = T(ws, Msg::OutRiceEtcRed);
       break;
-    case 8:
+    case RiceTiming::YieldReduction:
       text = fmt(Msg::OutRiceYieldRed, {IntToText(o.ricetyieldred), pct});
       break;
     default:
       break;
   }
   lines.push_back(item(Msg::OutTiming, text));
-  if (o.ricetimopt == 5) AppendStageLines(lines, ws, o.ricetfixedany1, o.ricetfixedany2, false);
-  if (o.ricetimopt == 6)
+  if (o.RiceTimingOpt() == RiceTiming::ThresholdPerStage)
+    AppendStageLines(lines, ws, o.ricetfixedany1, o.ricetfixedany2, false);
+  if (o.RiceTimingOpt() == RiceTiming::FixedIntervalPerStage)
     lines.push_back(Blanks(20) + "(" +
                     fmt(Msg::OutRiceIntervalsLine,
                         {IntToText(o.ricetfixedint[0]), IntToText(o.ricetfixedint[1]),
                          IntToText(o.ricetfixedint[2]), IntToText(o.ricetfixedint[3]),
                          IntToText(o.ricetfixedint[4])}) +
                     ")");
-  if (o.ricetimopt == 7)
+  if (o.RiceTimingOpt() == RiceTiming::EtcReductionPerStage)
     lines.push_back(
         Blanks(20) + "(" +
         fmt(Msg::OutRiceEtcRedLine,
@@ -632,30 +640,31 @@ std::vector<std::string> RiceSchedulingOptionLines(const Workspace& ws) {
              IntToText(o.ricetetred[2]), IntToText(o.ricetetred[3]), IntToText(o.ricetetred[4])}) +
         ")");
   text.clear();
-  switch (o.riceapplopt) {
-    case 1:
+  switch (o.RiceApplicationOpt()) {
+    case RiceApplication::UserDepths:
       text = T(ws, Msg::OutRiceUserDepths);
       break;
-    case 2:
+    case RiceApplication::RefillToWaterDepth:
       text = fmt(Msg::OutRiceRefillWD, {IntToText(o.riceawd)});
       break;
-    case 3:
+    case RiceApplication::RefillToSaturation:
       text = fmt(Msg::OutRiceRefillSat, {IntToText(o.riceasat), pct});
       break;
-    case 4:
+    case RiceApplication::RefillToFieldCapacity:
       text = fmt(Msg::OutRiceRefillFC, {IntToText(o.riceafc), pct});
       break;
-    case 5:
+    case RiceApplication::RefillLevelPerStage:
       text = T(ws, Msg::OutRiceRefillPerStage);
       break;
-    case 6:
+    case RiceApplication::FixedDepth:
       text = fmt(Msg::OutRiceFixedDepth, {IntToText(o.riceafixeddepth)});
       break;
     default:
       break;
   }
   lines.push_back(item(Msg::OutApplication, text));
-  if (o.riceapplopt == 5) AppendStageLines(lines, ws, o.riceafixedany1, o.riceafixedany2, true);
+  if (o.RiceApplicationOpt() == RiceApplication::RefillLevelPerStage)
+    AppendStageLines(lines, ws, o.riceafixedany1, o.riceafixedany2, true);
   lines.emplace_back();
   lines.push_back(item(Msg::OutFieldEfficiency, IntToText(o.riceappleff) + Blanks(2) + pct));
   return lines;

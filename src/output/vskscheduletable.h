@@ -32,14 +32,6 @@ struct ScheduleDayView {
 // The season totals of a run.
 using ScheduleRunTotals = SeasonTotals;
 
-// The values of the totals box; MissingReal where a divisor is 0 (shown as "-").
-struct ScheduleSummary {
-  double grossIrrigation, netIrrigation, irrigationLosses, percolationLosses;
-  double actualWaterUse, potentialWaterUse, efficiencySchedule, deficiencySchedule;
-  double totalRain, effectiveRain, rainLoss, moistureDeficitHarvest;
-  double actualIrrigationRequirement, efficiencyRain;
-};
-
 // Yield reductions in % (Ky as the factor): [0..3] stages A..D, [4] the season. MissingReal
 // where a stage (or the season) has no ETc, and for the cumulative value from there on.
 struct ScheduleYield {
@@ -56,8 +48,10 @@ struct ScheduleView {
   ScheduleRunTotals totals;
 };
 
-// The values of SummariseSeason in the form of the boxes.
-ScheduleSummary ComputeScheduleSummary(const ScheduleRunTotals& totals, int efficiency);
+// The season summary of a view with the application efficiency of its crop (rice or dry) and
+// the yield response factors of the session crop.
+SeasonSummary SummariseView(const Workspace& ws, const ScheduleView& view);
+// The yield reductions of SummariseSeason in the form of the yield box.
 ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& totals, const double yieldResponse[6]);
 
 // The rows the table shows: every day, or in the irrigation format the days with an

@@ -78,7 +78,8 @@ double InitialMoistureOf(const TSoilRecord& s) {
 
 double PuddlePercOf(const Workspace& ws) {
   if (ws.soil.MaxInfiltration == MissingInt) return MissingReal;
-  if (ws.options.maxpercopt == 1) return PowerOf(ws.soil.MaxInfiltration, 1.0 / 3.0);
+  if (ws.options.MaxPercolationOpt() == MaxPercolation::CubeRootOfNonPuddled)
+    return PowerOf(ws.soil.MaxInfiltration, 1.0 / 3.0);
   return ws.options.userdefpuddlepercrate;
 }
 

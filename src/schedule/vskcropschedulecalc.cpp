@@ -4,7 +4,6 @@
 
 #include "core/vskworkspace.h"
 #include "schedule/vskscheduleoptions.h"
-#include "schedule/vskschedulesummary.h"
 
 namespace vsk {
 
@@ -273,38 +272,6 @@ DryScheduleResults ComputeDrySchedule(Workspace& ws) {
   DryScheduleResults out;
   ComputeDrySchedule(ws, ws.cwr, out);
   return out;
-}
-
-DryScheduleSummary SummariseDrySchedule(const DryScheduleResults& r, int appleff) {
-  const double noFactors[6] = {0, 0, 0, 0, 0, 0};
-  const SeasonSummary season = SummariseSeason(SeasonTotalsOf(r), appleff, noFactors);
-  DryScheduleSummary s;
-  s.TotalGrossIrrigation = season.GrossIrrigation.value_or(MissingReal);
-  s.TotalNetIrrigation = season.NetIrrigation;
-  s.TotalIrrigationLosses = season.IrrigationLosses;
-  s.ActualWaterUse = season.ActualWaterUse;
-  s.PotentialWaterUse = season.PotentialWaterUse;
-  s.EfficiencySchedule = season.EfficiencySchedule;
-  s.DeficiencySchedule = season.DeficiencySchedule;
-  s.TotalRain = season.TotalRain;
-  s.EffectiveRain = season.EffectiveRain;
-  s.TotalRainLoss = season.RainLoss;
-  s.MoistureDeficitAtHarvest = season.MoistureDeficitAtHarvest;
-  s.ActualIrrigationRequirement = season.ActualIrrigationRequirement;
-  s.EfficiencyRain = season.EfficiencyRain;
-  return s;
-}
-
-YieldReductions ComputeYieldReductions(const DryScheduleResults& r, const TCropRecord& crop) {
-  const SeasonSummary season = SummariseSeason(SeasonTotalsOf(r), 100, crop.YieldResponse);
-  YieldReductions y;
-  for (int k = 1; k <= 5; ++k) {
-    y.ReductionEtc[k] = season.ReductionEtc[k];
-    y.YieldResponse[k] = season.YieldResponse[k];
-    y.YieldReduction[k] = season.YieldReduction[k];
-    if (k <= 4) y.Cumulative[k] = season.Cumulative[k];
-  }
-  return y;
 }
 
 }  // namespace vsk

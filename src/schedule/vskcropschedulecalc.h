@@ -3,7 +3,6 @@
 // irrigations of the timing and application options (or of the user-adjusted event list).
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/vskcropdata.h"
@@ -57,42 +56,12 @@ struct DryScheduleResults {
   int ScheduleRowCount() const { return static_cast<int>(ScheduleRows.size()); }
 };
 
-// The totals box of the schedule; an empty value is a ratio whose divisor is 0 (shown "-").
-struct DryScheduleSummary {
-  double TotalGrossIrrigation = 0;  // mm
-  double TotalNetIrrigation = 0;
-  double TotalIrrigationLosses = 0;
-  double ActualWaterUse = 0;                 // sum of ETa
-  double PotentialWaterUse = 0;              // sum of ETc
-  std::optional<double> EfficiencySchedule;  // %
-  std::optional<double> DeficiencySchedule;  // %
-  double TotalRain = 0;
-  double EffectiveRain = 0;
-  double TotalRainLoss = 0;
-  double MoistureDeficitAtHarvest = 0;
-  double ActualIrrigationRequirement = 0;
-  std::optional<double> EfficiencyRain;  // %
-};
-
-// Reductions per stage [1..4] and for the season [5], in % (the response factors as factors).
-// An empty value is a stage or season without ETc; the cumulative reduction is empty from such
-// a stage on and has no season value.
-struct YieldReductions {
-  std::optional<double> ReductionEtc[6];
-  double YieldResponse[6] = {0, 0, 0, 0, 0, 0};
-  std::optional<double> YieldReduction[6];
-  std::optional<double> Cumulative[5];
-};
-
 // The balance of the session crop and soil planted on the session planting date, on `cwr` (the
 // result of ComputeCwr for the same crop and date). Rebuilds the event list of ws.events
 // unless the schedule is adjusted, in which case its irrigations are replayed.
 void ComputeDrySchedule(Workspace& ws, const CwrResults& cwr, DryScheduleResults& out);
 // The same on ws.cwr.
 DryScheduleResults ComputeDrySchedule(Workspace& ws);
-
-DryScheduleSummary SummariseDrySchedule(const DryScheduleResults& r, int appleff);
-YieldReductions ComputeYieldReductions(const DryScheduleResults& r, const TCropRecord& crop);
 
 // The rain of calendar day (m, d) as a schedule takes it, mm: the daily rain for daily rain
 // data, otherwise half of the decade's total on the 3rd and on the 7th day of each decade.

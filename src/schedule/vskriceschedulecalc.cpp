@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "schedule/vskschedulesummary.h"
-
 namespace vsk {
 
 namespace {
@@ -127,7 +125,7 @@ void RiceBalance::Initialise() {
   }
 
   percNonPuddled_ = soil_.MaxInfiltration;
-  if (o_.maxpercopt == 1)
+  if (o_.MaxPercolationOpt() == MaxPercolation::CubeRootOfNonPuddled)
     percPuddled_ = PowerOf(percNonPuddled_, 1.0 / 3.0);
   else
     percPuddled_ =
@@ -273,7 +271,8 @@ double RiceBalance::PercolationRate(int day, char stage) {
       if (!landPrepOnly_) ws_.ui.warning(ws_.text(Msg::RicePuddleBreaks));
     }
     if (!puddleOk_) return percNonPuddled_;
-    if (o_.changeinpercopt == 1) return percNonPuddled_ * std::exp((P_ + day - 1) * percDecay_);
+    if (o_.PercolationChangeOpt() == PercolationChange::Logarithmic)
+      return percNonPuddled_ * std::exp((P_ + day - 1) * percDecay_);
     return percNonPuddled_ - (percNonPuddled_ - percPuddled_) / P_ * (P_ + day);
   }
   if (puddleOk_ && deplSm_ > soil_.CrackDepletion * tamPuddle_) puddleOk_ = false;
@@ -352,94 +351,95 @@ bool RiceBalance::EventDue(int day) const {
 bool RiceBalance::IrrigationDue(int day, char stage, const RiceScheduleRow& row) const {
   if (replay_) return EventDue(day);
   if (stage == kRiceStagePrePuddling) {
-    if (day == -L_ + 1 && o_.prepuddlingtimopt != 10) return true;
-    switch (o_.prepuddlingtimopt) {
-      case 1:
+    const PrePuddlingTiming timing = o_.PrePuddlingTimingOpt();
+    if (day == -L_ + 1 && timing != PrePuddlingTiming::AdjustedEvents) return true;
+    switch (timing) {
+      case PrePuddlingTiming::FixedDesaturation:
         return deplSat_ >= o_.prepuddletdesat / 100.0 * satPuddle_;
-      case 2:
+      case PrePuddlingTiming::FixedDepletionOfFieldCapacity:
         return deplSm_ >= o_.prepuddletdepl / 100.0 * tamPuddle_;
-      case 10:
+      case PrePuddlingTiming::AdjustedEvents:
         return EventDue(day);
       default:
         return false;
     }
   }
   if (stage == kRiceStagePuddling) {
-    switch (o_.puddlingtimopt) {
-      case 1:
+    switch (o_.PuddlingTimingOpt()) {
+      case PuddlingTiming::FixedWaterDepth:
         return deplSat_ >= -o_.puddletwd;
-      case 2:
+      case PuddlingTiming::FixedDesaturation:
         return deplSat_ >= o_.puddletdesat / 100.0 * satPuddle_;
-      case 10:
+      case PuddlingTiming::AdjustedEvents:
         return EventDue(day);
       default:
         return false;
     }
   }
   const int s = stage - 'A' + 1;
-  switch (o_.ricetimopt) {
-    case 1: {
+  switch (o_.RiceTimingOpt()) {
+    case RiceTiming::UserIntervals: {
       const int userDay = ws_.userTables.DayAt(irrCount_ + 1);
       return userDay != MissingInt && userDay <= day;
     }
-    case 2:
+    case RiceTiming::FixedWaterDepth:
       return deplSat_ >= -o_.ricetwd;
-    case 3:
+    case RiceTiming::FixedDesaturation:
       return deplSat_ >= o_.ricetdesat / 100.0 * satPotential_;
-    case 4:
+    case RiceTiming::FixedCriticalDepletion:
       return deplSm_ >= o_.ricetdepl / 100.0 * ramRootzone_;
-    case 5: {
+    case RiceTiming::ThresholdPerStage: {
       const int v = o_.ricetfixedany1[s];
-      switch (o_.ricetfixedany2[s]) {
-        case 1:
+      switch (RiceThresholdUnit{o_.ricetfixedany2[s]}) {
+        case RiceThresholdUnit::WaterDepth:
           return deplSat_ >= -v;
-        case 2:
+        case RiceThresholdUnit::Desaturation:
           return deplSat_ >= v / 100.0 * satPotential_;
-        case 3:
+        case RiceThresholdUnit::CriticalDepletion:
           return deplSm_ >= v / 100.0 * ramRootzone_;
         default:
           return false;
       }
     }
-    case 6:
+    case RiceTiming::FixedIntervalPerStage:
       return day >= lastIrrigationDay_ + o_.ricetfixedint[s];
-    case 7:
+    case RiceTiming::EtcReductionPerStage:
       return row.CumETc != 0 && row.CumETa / row.CumETc <= 1 - o_.ricetetred[s] / 100.0;
-    case 9:
+    case RiceTiming::Continuous:
       return true;
     default:
-      return false;  // 8 has no criterion; 10 is rainfed
+      return false;  // the yield reduction has no criterion; rainfed never irrigates
   }
 }
 
 double RiceBalance::MainFieldDepth(int s) {
-  if (o_.ricetimopt == 9) return o_.ricecontinuous;
-  switch (o_.riceapplopt) {
-    case 1: {
+  if (o_.RiceTimingOpt() == RiceTiming::Continuous) return o_.ricecontinuous;
+  switch (o_.RiceApplicationOpt()) {
+    case RiceApplication::UserDepths: {
       const int depth = ws_.userTables.DepthAt(irrCount_);
       if (depth != MissingInt) lastUserDepth_ = depth;
       return lastUserDepth_;
     }
-    case 2:
+    case RiceApplication::RefillToWaterDepth:
       return o_.riceawd + deplSat_;
-    case 3:
+    case RiceApplication::RefillToSaturation:
       return deplSat_ - (100 - o_.riceasat) / 100.0 * satPotential_;
-    case 4:
+    case RiceApplication::RefillToFieldCapacity:
       return deplSm_ - (100 - o_.riceafc) / 100.0 * ramRootzone_;
-    case 5: {
+    case RiceApplication::RefillLevelPerStage: {
       const int v = o_.riceafixedany1[s];
-      switch (o_.riceafixedany2[s]) {
-        case 1:
+      switch (RiceRefillUnit{o_.riceafixedany2[s]}) {
+        case RiceRefillUnit::WaterDepth:
           return v + deplSat_;
-        case 2:
+        case RiceRefillUnit::Saturation:
           return deplSat_ - (100 - v) / 100.0 * satPotential_;
-        case 3:
+        case RiceRefillUnit::FieldCapacity:
           return deplSm_ - (100 - v) / 100.0 * ramRootzone_;
         default:
           return 0;
       }
     }
-    case 6:
+    case RiceApplication::FixedDepth:
       return o_.riceafixeddepth;
     default:
       return 0;
@@ -454,18 +454,19 @@ void RiceBalance::Irrigate(int day, char stage, RiceScheduleRow& row) {
   if (replay_) {
     net = events_.DepthAt(k);
   } else if (stage == kRiceStagePrePuddling) {
-    if (day == -L_ + 1 && o_.prepuddlingapplopt != 10) {
+    const PrePuddlingApplication application = o_.PrePuddlingApplicationOpt();
+    if (day == -L_ + 1 && application != PrePuddlingApplication::AdjustedEvents) {
       // Saturate the puddle layer and wet the soil down to the soaking depth.
       net = puddleDepth_ > 0 ? deplSat_ + deplSm_ * soakDepth_ / puddleDepth_ : deplSat_;
     } else {
-      switch (o_.prepuddlingapplopt) {
-        case 1:
+      switch (application) {
+        case PrePuddlingApplication::FixedDepth:
           net = o_.prepuddleafixeddepth;
           break;
-        case 2:
+        case PrePuddlingApplication::RefillToSaturation:
           net = deplSat_ - (100 - o_.prepuddleasat) / 100.0 * satPuddle_;
           break;
-        case 10:
+        case PrePuddlingApplication::AdjustedEvents:
           net = events_.DepthAt(k);
           break;
         default:
@@ -474,17 +475,17 @@ void RiceBalance::Irrigate(int day, char stage, RiceScheduleRow& row) {
       }
     }
   } else if (stage == kRiceStagePuddling) {
-    switch (o_.puddlingapplopt) {
-      case 1:
+    switch (o_.PuddlingApplicationOpt()) {
+      case PuddlingApplication::RefillToWaterDepth:
         net = o_.puddleawd + deplSat_;
         break;
-      case 2:
+      case PuddlingApplication::RefillToSaturation:
         net = deplSat_ - (100 - o_.puddleasat) / 100.0 * satPuddle_;
         break;
-      case 3:
+      case PuddlingApplication::FixedDepth:
         net = o_.puddleafixeddepth;
         break;
-      case 10:
+      case PuddlingApplication::AdjustedEvents:
         net = events_.DepthAt(k);
         break;
       default:
@@ -610,11 +611,13 @@ void RiceBalance::Run() {
 }  // namespace
 
 bool CheckRiceUserLists(Workspace& ws) {
-  if (ws.options.ricetimopt == 1 && ws.userTables.UserIrrDay[1] == MissingInt) {
+  if (ws.options.RiceTimingOpt() == RiceTiming::UserIntervals &&
+      ws.userTables.UserIrrDay[1] == MissingInt) {
     ws.error(Msg::RiceNoUserTiming);
     return false;
   }
-  if (ws.options.riceapplopt == 1 && ws.userTables.UserIrrDepth[1] == MissingInt) {
+  if (ws.options.RiceApplicationOpt() == RiceApplication::UserDepths &&
+      ws.userTables.UserIrrDepth[1] == MissingInt) {
     ws.error(Msg::RiceNoUserApplication);
     return false;
   }
@@ -637,34 +640,6 @@ void RunLandPrepBalance(Workspace& ws, const Options& options, const TCropRecord
   IrrigationEvents ownEvents;
   RiceBalance run(ws, options, crop, planting, etc, true, false, ownEvents, rows, nullptr, 0);
   run.Run();
-}
-
-RiceScheduleSummary SummariseRiceSchedule(const RiceScheduleResult& result, const TCropRecord& crop,
-                                          const Options& options) {
-  const SeasonSummary season =
-      SummariseSeason(SeasonTotalsOf(result), options.riceappleff, crop.YieldResponse);
-  RiceScheduleSummary s;
-  s.TotalGrossIrr = season.GrossIrrigation.value_or(MissingReal);
-  s.TotalNetIrr = season.NetIrrigation;
-  s.TotalIrrLoss = season.IrrigationLosses;
-  s.TotalRain = season.TotalRain;
-  s.EffectiveRain = season.EffectiveRain;
-  s.TotalRainLoss = season.RainLoss;
-  s.TotalPercolation = season.PercolationLosses;
-  s.ActualWaterUse = season.ActualWaterUse;
-  s.PotentialWaterUse = season.PotentialWaterUse;
-  s.MoistDeficitAtHarvest = season.MoistureDeficitAtHarvest;
-  s.ActualIrrReq = season.ActualIrrigationRequirement;
-  s.EfficiencyIrrPercent = season.EfficiencySchedule.value_or(MissingReal);
-  s.EfficiencyRainPercent = season.EfficiencyRain.value_or(MissingReal);
-  s.DeficiencyIrrPercent = season.DeficiencySchedule.value_or(MissingReal);
-  for (int k = 1; k <= 5; ++k) {
-    s.EtcReductionPercent[k] = season.ReductionEtc[k].value_or(MissingReal);
-    s.YieldResponse[k] = season.YieldResponse[k];
-    s.YieldReductionPercent[k] = season.YieldReduction[k].value_or(MissingReal);
-    if (k <= 4) s.CumYieldReductionPercent[k] = season.Cumulative[k].value_or(MissingReal);
-  }
-  return s;
 }
 
 }  // namespace vsk

@@ -35,8 +35,4 @@ void RunLandPrepBalance(Workspace& ws, const Options& options, const TCropRecord
                         DateSerial planting, const RiceEtcTables& etc,
                         std::vector<RiceScheduleRow>& rows);
 
-// Season totals, efficiencies and yield reductions of a run, as shown with the schedule.
-RiceScheduleSummary SummariseRiceSchedule(const RiceScheduleResult& result, const TCropRecord& crop,
-                                          const Options& options);
-
 }  // namespace vsk

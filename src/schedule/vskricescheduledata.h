@@ -88,31 +88,4 @@ struct RiceEtcTables {
   }
 };
 
-// Totals and yield reductions as the schedule window, its report and the command line show
-// them. A ratio whose divisor is 0 is MissingReal.
-struct RiceScheduleSummary {
-  double TotalGrossIrr = 0;
-  double TotalNetIrr = 0;
-  double TotalIrrLoss = 0;
-  double TotalRain = 0;
-  double EffectiveRain = 0;
-  double TotalRainLoss = 0;
-  double TotalPercolation = 0;
-  double ActualWaterUse = 0;     // ETa of stages A..D
-  double PotentialWaterUse = 0;  // ETc of stages A..D
-  double MoistDeficitAtHarvest = 0;
-  double ActualIrrReq = 0;
-  double EfficiencyIrrPercent = MissingReal;
-  double EfficiencyRainPercent = MissingReal;
-  double DeficiencyIrrPercent = MissingReal;
-  // [1..4] stages A..D, [5] the season.
-  double EtcReductionPercent[6] = {0,           MissingReal, MissingReal,
-                                   MissingReal, MissingReal, MissingReal};
-  double YieldResponse[6] = {0, MissingReal, MissingReal, MissingReal, MissingReal, MissingReal};
-  double YieldReductionPercent[6] = {0,           MissingReal, MissingReal,
-                                     MissingReal, MissingReal, MissingReal};
-  // [1..4] after stage A..D; no season value.
-  double CumYieldReductionPercent[5] = {0, MissingReal, MissingReal, MissingReal, MissingReal};
-};
-
 }  // namespace vsk

@@ -6,41 +6,41 @@ namespace vsk {
 
 bool TimingRuleFires(const Options& o, const UserIrrigationTables& user, const TimingInput& in) {
   const int stage = in.Stage < 1 ? 1 : in.Stage > 4 ? 4 : in.Stage;
-  switch (o.timopt) {
-    case tmUserIntervals: {
+  switch (o.DryTimingOpt()) {
+    case DryTiming::UserIntervals: {
       const int next = user.DayAt(in.IrrCount + 1);
       return next != MissingInt && next <= in.DayNumber;
     }
-    case tmCriticalDepletion:
+    case DryTiming::CriticalDepletion:
       return in.Dr >= in.RAM;
-    case tmPercentOfRam:
+    case DryTiming::PercentOfRam:
       return in.Dr >= o.deplram * in.RAM / 100;
-    case tmFixedIntervalPerStage:
+    case DryTiming::FixedIntervalPerStage:
       return in.DayNumber >= in.LastIrrDay + o.timfixint[stage];
-    case tmFixedDepletion:
+    case DryTiming::FixedDepletion:
       return in.Dr >= o.timdepl;
-    case tmEtcReductionPerStage:
+    case DryTiming::EtcReductionPerStage:
       return in.CumETc != 0 && in.CumETa / in.CumETc <= 1 - o.useretred[stage] / 100.0;
-    default:  // 7 (yield reduction), 8 (rainfed) and codes without a rule never irrigate
+    default:  // yield reduction, rainfed and codes without a rule never irrigate
       return false;
   }
 }
 
 double ApplicationDepth(const Options& o, const UserIrrigationTables& user, int k, double Dr,
                         double RAM, double& lastUserDepth) {
-  switch (o.applopt) {
-    case apUserDepths: {
+  switch (o.DryApplicationOpt()) {
+    case DryApplication::UserDepths: {
       const int depth = user.DepthAt(k);
       if (depth != MissingInt) lastUserDepth = depth;
       return lastUserDepth;
     }
-    case apRefillToFieldCapacity:
+    case DryApplication::RefillToFieldCapacity:
       return Dr;
-    case apRefillPercentOfFieldCapacity: {
+    case DryApplication::RefillPercentOfFieldCapacity: {
       const double net = Dr - (100 - o.fieldcapcorr) / 100.0 * RAM;
       return net < 0 ? 0 : net;
     }
-    case apFixedDepth:
+    case DryApplication::FixedDepth:
       return o.fixirridept;
     default:
       return 0;
@@ -76,28 +76,28 @@ std::string TimingDescription(const Workspace& ws, std::string& detail) {
   const Options& o = ws.options;
   detail.clear();
   auto text = [&](Msg id) { return ws.text(id); };
-  switch (o.timopt) {
-    case tmUserIntervals:
+  switch (o.DryTimingOpt()) {
+    case DryTiming::UserIntervals:
       return std::string(text(Msg::SchedDescTiming1));
-    case tmCriticalDepletion:
+    case DryTiming::CriticalDepletion:
       return std::string(text(Msg::SchedDescTiming2));
-    case tmPercentOfRam:
+    case DryTiming::PercentOfRam:
       return FormatText(text(Msg::SchedDescTiming3), {IntToText(o.deplram), "%"});
-    case tmFixedIntervalPerStage:
+    case DryTiming::FixedIntervalPerStage:
       detail = FormatText(text(Msg::SchedDescTiming4Detail),
                           {IntToText(o.timfixint[1]), IntToText(o.timfixint[2]),
                            IntToText(o.timfixint[3]), IntToText(o.timfixint[4])});
       return std::string(text(Msg::SchedDescTiming4));
-    case tmFixedDepletion:
+    case DryTiming::FixedDepletion:
       return FormatText(text(Msg::SchedDescTiming5), {IntToText(o.timdepl)});
-    case tmEtcReductionPerStage:
+    case DryTiming::EtcReductionPerStage:
       detail = FormatText(text(Msg::SchedDescTiming6Detail),
                           {"%", IntToText(o.useretred[1]), IntToText(o.useretred[2]),
                            IntToText(o.useretred[3]), IntToText(o.useretred[4])});
       return std::string(text(Msg::SchedDescTiming6));
-    case tmYieldReduction:
+    case DryTiming::YieldReduction:
       return FormatText(text(Msg::SchedDescTiming7), {IntToText(o.yielddefi), "%"});
-    case tmRainfed:
+    case DryTiming::Rainfed:
       return std::string(text(Msg::SchedDescTiming8));
     default:
       return {};
@@ -106,14 +106,14 @@ std::string TimingDescription(const Workspace& ws, std::string& detail) {
 
 std::string ApplicationDescription(const Workspace& ws) {
   const Options& o = ws.options;
-  switch (o.applopt) {
-    case apUserDepths:
+  switch (o.DryApplicationOpt()) {
+    case DryApplication::UserDepths:
       return std::string(ws.text(Msg::SchedDescAppl1));
-    case apRefillToFieldCapacity:
+    case DryApplication::RefillToFieldCapacity:
       return FormatText(ws.text(Msg::SchedDescApplRefill), {"100", "%"});
-    case apRefillPercentOfFieldCapacity:
+    case DryApplication::RefillPercentOfFieldCapacity:
       return FormatText(ws.text(Msg::SchedDescApplRefill), {IntToText(o.fieldcapcorr), "%"});
-    case apFixedDepth:
+    case DryApplication::FixedDepth:
       return FormatText(ws.text(Msg::SchedDescAppl4), {IntToText(o.fixirridept)});
     default:
       return {};

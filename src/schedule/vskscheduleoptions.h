@@ -12,26 +12,6 @@ namespace vsk {
 
 struct Workspace;
 
-// Timing option codes (`timopt`).
-enum TimingOption : int {
-  tmUserIntervals = 1,
-  tmCriticalDepletion = 2,
-  tmPercentOfRam = 3,
-  tmFixedIntervalPerStage = 4,
-  tmFixedDepletion = 5,
-  tmEtcReductionPerStage = 6,
-  tmYieldReduction = 7,
-  tmRainfed = 8,
-};
-
-// Application option codes (`applopt`).
-enum ApplicationOption : int {
-  apUserDepths = 1,
-  apRefillToFieldCapacity = 2,
-  apRefillPercentOfFieldCapacity = 3,
-  apFixedDepth = 4,
-};
-
 // What the timing rule looks at on a day, after the day's water balance.
 struct TimingInput {
   double Dr = 0;       // root-zone depletion, mm

@@ -93,20 +93,21 @@ TEST_F(ScheduleTableTest, DailyFormatShowsEveryDayAndHidesTheFlow) {
 }
 
 TEST_F(ScheduleTableTest, SummaryAndYieldFormulas) {
-  const ScheduleSummary s = ComputeScheduleSummary(view.totals, 70);
-  EXPECT_DOUBLE_EQ(s.grossIrrigation, 85);
-  EXPECT_DOUBLE_EQ(s.efficiencySchedule, (59.5 - 5) / 59.5 * 100);
-  EXPECT_DOUBLE_EQ(s.deficiencySchedule, 100 - 69.0 / 80 * 100);
-  EXPECT_DOUBLE_EQ(s.effectiveRain, 30);
-  EXPECT_DOUBLE_EQ(s.actualIrrigationRequirement, 50);
-  EXPECT_DOUBLE_EQ(s.efficiencyRain, 75);
+  ws.options.appleff = 70;
+  const SeasonSummary s = SummariseView(ws, view);
+  EXPECT_DOUBLE_EQ(s.GrossIrrigation.value(), 85);
+  EXPECT_DOUBLE_EQ(s.EfficiencySchedule.value(), (59.5 - 5) / 59.5 * 100);
+  EXPECT_DOUBLE_EQ(s.DeficiencySchedule.value(), 100 - 69.0 / 80 * 100);
+  EXPECT_DOUBLE_EQ(s.EffectiveRain, 30);
+  EXPECT_DOUBLE_EQ(s.ActualIrrigationRequirement, 50);
+  EXPECT_DOUBLE_EQ(s.EfficiencyRain.value(), 75);
 
   ScheduleRunTotals none = view.totals;
   none.TotNetIrr = none.TotIrrLoss = none.TotRain = none.TotRainLoss = 0;
   none.StageETc[3] = none.StageETa[3] = 0;
-  const ScheduleSummary empty = ComputeScheduleSummary(none, 70);
-  EXPECT_EQ(empty.efficiencySchedule, MissingReal);
-  EXPECT_EQ(empty.efficiencyRain, MissingReal);
+  const SeasonSummary empty = SummariseSeason(none, 70, ws.crop.YieldResponse);
+  EXPECT_FALSE(empty.EfficiencySchedule.has_value());
+  EXPECT_FALSE(empty.EfficiencyRain.has_value());
   const ScheduleYield y = ComputeScheduleYield(none, ws.crop.YieldResponse);
   EXPECT_DOUBLE_EQ(y.reductionEtc[1], 10);
   EXPECT_DOUBLE_EQ(y.yieldReduction[1], 4);

@@ -46,19 +46,19 @@ TEST(DryScheduleView, TheTableShowsEveryIrrigationAndTheLastDay) {
   EXPECT_EQ(t.Text(t.RowCount() - 1, 1), "End");
 
   // The totals box follows the balance's own summary.
-  const DryScheduleSummary own = SummariseDrySchedule(run, ws.options.appleff);
-  const ScheduleSummary box = ComputeScheduleSummary(view.totals, ws.options.appleff);
-  EXPECT_DOUBLE_EQ(box.grossIrrigation, own.TotalGrossIrrigation);
-  EXPECT_DOUBLE_EQ(box.effectiveRain, own.EffectiveRain);
-  EXPECT_DOUBLE_EQ(box.actualIrrigationRequirement, own.ActualIrrigationRequirement);
+  const SeasonSummary own =
+      SummariseSeason(SeasonTotalsOf(run), ws.options.appleff, ws.crop.YieldResponse);
+  const SeasonSummary box = SummariseView(ws, view);
+  EXPECT_EQ(box.GrossIrrigation, own.GrossIrrigation);
+  EXPECT_DOUBLE_EQ(box.EffectiveRain, own.EffectiveRain);
+  EXPECT_DOUBLE_EQ(box.ActualIrrigationRequirement, own.ActualIrrigationRequirement);
   ASSERT_TRUE(own.EfficiencyRain.has_value());
-  EXPECT_DOUBLE_EQ(box.efficiencyRain, *own.EfficiencyRain);
-  EXPECT_DOUBLE_EQ(box.moistureDeficitHarvest, own.MoistureDeficitAtHarvest);
-  const YieldReductions yield = ComputeYieldReductions(run, ws.crop);
+  EXPECT_EQ(box.EfficiencyRain, own.EfficiencyRain);
+  EXPECT_DOUBLE_EQ(box.MoistureDeficitAtHarvest, own.MoistureDeficitAtHarvest);
   const ScheduleYield mine = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
   for (int s = 1; s <= 5; ++s) {
-    ASSERT_TRUE(yield.YieldReduction[s].has_value()) << s;
-    EXPECT_DOUBLE_EQ(mine.yieldReduction[s - 1], *yield.YieldReduction[s]) << s;
+    ASSERT_TRUE(own.YieldReduction[s].has_value()) << s;
+    EXPECT_DOUBLE_EQ(mine.yieldReduction[s - 1], *own.YieldReduction[s]) << s;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "cwr/vskcwrcalc.h"
 #include "schedule/vskcropschedulecalc.h"
 #include "schedule/vskscheduleoptions.h"
+#include "schedule/vskschedulesummary.h"
 #include "support/scriptedui.h"
 
 namespace vsk {
@@ -234,12 +235,13 @@ TEST_F(DryScheduleTest, RainfedScheduleHasNoIrrigationAndStressOnly) {
   Run();
   EXPECT_TRUE(IrrigationDays().empty());
   EXPECT_EQ(ws.events.IrrEventDay[1], MissingInt);
-  const DryScheduleSummary s = SummariseDrySchedule(out, ws.options.appleff);
+  const SeasonSummary s =
+      SummariseSeason(SeasonTotalsOf(out), ws.options.appleff, ws.crop.YieldResponse);
   EXPECT_FALSE(s.EfficiencySchedule.has_value());
   EXPECT_FALSE(s.EfficiencyRain.has_value());
-  EXPECT_EQ(s.TotalNetIrrigation, 0);
+  EXPECT_EQ(s.NetIrrigation, 0);
   // Without stress the first 50 mm (RAM) are used at 5 mm/day: stage A has no reduction.
-  const YieldReductions y = ComputeYieldReductions(out, ws.crop);
+  const SeasonSummary& y = s;
   ASSERT_TRUE(y.ReductionEtc[1].has_value());
   EXPECT_DOUBLE_EQ(*y.ReductionEtc[1], 0);
   // From day 12 on, 100 - Dr falls by a tenth a day and ETa = 4.5 * 0.9^(z - 12): stage D
@@ -368,8 +370,8 @@ TEST_F(DryScheduleTest, RefillNeverLosesWaterAndFixedDepthsLoseTheSurplus) {
   EXPECT_DOUBLE_EQ(Row(10).Deficit, 0);
   EXPECT_EQ(out.DepletionCurve[9].Dr, 0);  // the chart: at field capacity, the surplus lost
   EXPECT_DOUBLE_EQ(out.TotIrrLoss, 3 * 40);
-  const DryScheduleSummary s = SummariseDrySchedule(out, 70);
-  EXPECT_DOUBLE_EQ(s.TotalGrossIrrigation, 270 * 100 / 70.0);
+  const SeasonSummary s = SummariseSeason(SeasonTotalsOf(out), 70, ws.crop.YieldResponse);
+  EXPECT_DOUBLE_EQ(s.GrossIrrigation.value(), 270 * 100 / 70.0);
   EXPECT_DOUBLE_EQ(s.EfficiencySchedule.value(), (270.0 - 120) / 270 * 100);
 }
 
@@ -467,7 +469,7 @@ TEST_F(DryScheduleTest, MonthlyDataFromCheckToSchedule) {
   EXPECT_NEAR(out.TotRain, 23 * 10, 1e-9);
 }
 
-TEST(DryScheduleSummary, RatiosAndYieldReductions) {
+TEST(SeasonSummary, RatiosAndYieldReductionsOfADryCrop) {
   DryScheduleResults r;
   r.TotNetIrr = 200;
   r.TotIrrLoss = 20;
@@ -480,8 +482,11 @@ TEST(DryScheduleSummary, RatiosAndYieldReductions) {
     r.StageETa[s] = eta[s];
     r.StageETc[s] = etc[s];
   }
-  const DryScheduleSummary s = SummariseDrySchedule(r, 80);
-  EXPECT_DOUBLE_EQ(s.TotalGrossIrrigation, 250);
+  TCropRecord crop;
+  const double ky[] = {0, 0.5, 2.0, 1.0, 0.8, 1.25};
+  for (int i = 1; i <= 5; ++i) crop.YieldResponse[i] = ky[i];
+  const SeasonSummary s = SummariseSeason(SeasonTotalsOf(r), 80, crop.YieldResponse);
+  EXPECT_DOUBLE_EQ(s.GrossIrrigation.value(), 250);
   EXPECT_DOUBLE_EQ(s.EfficiencySchedule.value(), 90);
   EXPECT_DOUBLE_EQ(s.ActualWaterUse, 148);
   EXPECT_DOUBLE_EQ(s.PotentialWaterUse, 170);
@@ -491,10 +496,7 @@ TEST(DryScheduleSummary, RatiosAndYieldReductions) {
   EXPECT_DOUBLE_EQ(s.EfficiencyRain.value(), 62.5);
   EXPECT_EQ(s.MoistureDeficitAtHarvest, 12);
 
-  TCropRecord crop;
-  const double ky[] = {0, 0.5, 2.0, 1.0, 0.8, 1.25};
-  for (int i = 1; i <= 5; ++i) crop.YieldResponse[i] = ky[i];
-  const YieldReductions y = ComputeYieldReductions(r, crop);
+  const SeasonSummary& y = s;
   EXPECT_NEAR(y.ReductionEtc[1].value(), 10, 1e-12);
   EXPECT_NEAR(y.YieldReduction[1].value(), 5, 1e-12);
   EXPECT_NEAR(y.YieldReduction[2].value(), 40, 1e-12);

@@ -4,6 +4,7 @@
 
 #include "schedule/riceseason.h"
 #include "schedule/vskriceschedulecalc.h"
+#include "schedule/vskschedulesummary.h"
 #include "support/scriptedui.h"
 
 namespace vsk {
@@ -497,35 +498,37 @@ TEST(RiceBalance, SummaryOfTotalsAndYieldReductions) {
   TCropRecord crop;
   const double ky[6] = {0, 1.0, 0.8, 1.2, 0.6, 1.1};
   for (int i = 1; i <= 5; ++i) crop.YieldResponse[i] = ky[i];
-  Options o;
-  const RiceScheduleSummary s = SummariseRiceSchedule(r, crop, o);
-  EXPECT_DOUBLE_EQ(s.TotalGrossIrr, 200);
+  const int efficiency = Options().riceappleff;
+  const SeasonSummary s = SummariseSeason(SeasonTotalsOf(r), efficiency, crop.YieldResponse);
+  EXPECT_DOUBLE_EQ(s.GrossIrrigation.value(), 200);
   EXPECT_DOUBLE_EQ(s.EffectiveRain, 30);
   EXPECT_DOUBLE_EQ(s.ActualWaterUse, 83);
   EXPECT_DOUBLE_EQ(s.PotentialWaterUse, 95);
-  EXPECT_DOUBLE_EQ(s.ActualIrrReq, 95 - 40 + 10);
-  EXPECT_DOUBLE_EQ(s.EfficiencyIrrPercent, 90);
-  EXPECT_DOUBLE_EQ(s.EfficiencyRainPercent, 75);
-  EXPECT_NEAR(s.DeficiencyIrrPercent, 100 - 83.0 / 95 * 100, 1e-12);
-  EXPECT_DOUBLE_EQ(s.MoistDeficitAtHarvest, 7);
-  EXPECT_NEAR(s.EtcReductionPercent[1], 20, 1e-12);
-  EXPECT_NEAR(s.YieldReductionPercent[1], 20, 1e-12);
-  EXPECT_NEAR(s.CumYieldReductionPercent[1], 20, 1e-12);
-  EXPECT_EQ(s.EtcReductionPercent[2], MissingReal);
-  EXPECT_EQ(s.YieldReductionPercent[2], MissingReal);
-  EXPECT_EQ(s.CumYieldReductionPercent[2], MissingReal);
-  EXPECT_NEAR(s.YieldReductionPercent[3], 1.2 * 10, 1e-12);
-  EXPECT_EQ(s.CumYieldReductionPercent[3], MissingReal);  // "-" from stage B on
-  EXPECT_EQ(s.CumYieldReductionPercent[4], MissingReal);
-  EXPECT_NEAR(s.YieldReductionPercent[5], 1.1 * (1 - 83.0 / 95) * 100, 1e-12);
+  EXPECT_DOUBLE_EQ(s.ActualIrrigationRequirement, 95 - 40 + 10);
+  EXPECT_DOUBLE_EQ(s.EfficiencySchedule.value(), 90);
+  EXPECT_DOUBLE_EQ(s.EfficiencyRain.value(), 75);
+  EXPECT_NEAR(s.DeficiencySchedule.value(), 100 - 83.0 / 95 * 100, 1e-12);
+  EXPECT_DOUBLE_EQ(s.MoistureDeficitAtHarvest, 7);
+  EXPECT_DOUBLE_EQ(s.PercolationLosses, 55);
+  EXPECT_NEAR(s.ReductionEtc[1].value(), 20, 1e-12);
+  EXPECT_NEAR(s.YieldReduction[1].value(), 20, 1e-12);
+  EXPECT_NEAR(s.Cumulative[1].value(), 20, 1e-12);
+  EXPECT_FALSE(s.ReductionEtc[2].has_value());
+  EXPECT_FALSE(s.YieldReduction[2].has_value());
+  EXPECT_FALSE(s.Cumulative[2].has_value());
+  EXPECT_NEAR(s.YieldReduction[3].value(), 1.2 * 10, 1e-12);
+  EXPECT_FALSE(s.Cumulative[3].has_value());  // "-" from stage B on
+  EXPECT_FALSE(s.Cumulative[4].has_value());
+  EXPECT_NEAR(s.YieldReduction[5].value(), 1.1 * (1 - 83.0 / 95) * 100, 1e-12);
   EXPECT_DOUBLE_EQ(s.YieldResponse[4], 0.6);
 
   // Nothing given, no rain, no ETc: every ratio is undefined.
-  const RiceScheduleSummary e = SummariseRiceSchedule(RiceScheduleResult(), crop, o);
-  EXPECT_EQ(e.EfficiencyIrrPercent, MissingReal);
-  EXPECT_EQ(e.EfficiencyRainPercent, MissingReal);
-  EXPECT_EQ(e.DeficiencyIrrPercent, MissingReal);
-  EXPECT_EQ(e.YieldReductionPercent[5], MissingReal);
+  const SeasonSummary e =
+      SummariseSeason(SeasonTotalsOf(RiceScheduleResult()), efficiency, crop.YieldResponse);
+  EXPECT_FALSE(e.EfficiencySchedule.has_value());
+  EXPECT_FALSE(e.EfficiencyRain.has_value());
+  EXPECT_FALSE(e.DeficiencySchedule.has_value());
+  EXPECT_FALSE(e.YieldReduction[5].has_value());
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include <functional>
 
 #include "core/vsksettings.h"
+#include "ui/base/vskqtext.h"
 #include "ui/dialogs/vskfoldersform.h"
 #include "ui/dialogs/vskoptionsform.h"
 #include "uifixture.h"
@@ -22,10 +25,92 @@
 using namespace vsk;
 using namespace vsk::test;
 
+// Every option away from its default, within the ranges and choices of the dialog.
+Options NonDefaultOptions() {
+  Options o;
+  o.showgeneralinfo = false;
+  o.showetoinfo = false;
+  o.newetotype = 2;
+  o.newtempnotaverage = false;
+  o.humidityasperc = false;
+  o.windaskmday = false;
+  o.etoasmmday = false;
+  o.sunshineunit = SunshineUnit::Percent;
+  o.newraintype = 1;
+  o.ermethod = 2;
+  o.erfixperc = 75;
+  o.raina = 0.6;
+  o.rainb = -7;
+  o.rainc = 0.75;
+  o.raind = 18;
+  o.rainx = 60;
+  o.newcropnotrice = false;
+  o.Set(DryTiming::FixedIntervalPerStage);
+  o.Set(DryApplication::FixedDepth);
+  o.deplram = 70;
+  o.timdepl = 35;
+  o.yielddefi = 15;
+  o.fixirridept = 45;
+  o.fieldcapcorr = 95;
+  o.appleff = 65;
+  o.Set(RiceTiming::ThresholdPerStage);
+  o.Set(RiceApplication::RefillLevelPerStage);
+  o.ricetwd = 6;
+  o.ricetdesat = 90;
+  o.ricetdepl = 110;
+  o.ricetyieldred = 12;
+  o.ricecontinuous = 8;
+  o.riceawd = 90;
+  o.riceasat = 95;
+  o.riceafc = 85;
+  o.riceafixeddepth = 45;
+  o.riceappleff = 60;
+  for (int s = 0; s <= 4; ++s) {
+    if (s > 0) {
+      o.timfixint[s] = static_cast<byte>(10 + s);
+      o.useretred[s] = static_cast<byte>(20 + s);
+    }
+    o.ricetfixedany1[s] = 30 + s;
+    o.ricetfixedany2[s] = 1 + s % 3;
+    o.ricetfixedint[s] = 11 + s;
+    o.ricetetred[s] = 21 + s;
+    o.riceafixedany1[s] = 40 + s;
+    o.riceafixedany2[s] = 1 + (s + 1) % 3;
+  }
+  o.userdefpuddlepercrate = 4.5;
+  o.soakbelowpuddledepth = 12;
+  o.prepuddletdesat = 90;
+  o.prepuddletdepl = 25;
+  o.prepuddleafixeddepth = 55;
+  o.prepuddleasat = 95;
+  o.puddletwd = 3;
+  o.puddletdesat = 25;
+  o.puddleawd = 45;
+  o.puddleasat = 90;
+  o.puddleafixeddepth = 55;
+  o.Set(PrePuddlingTiming::FixedDesaturation);
+  o.Set(PrePuddlingApplication::FixedDepth);
+  o.Set(PuddlingTiming::FixedDesaturation);
+  o.Set(PuddlingApplication::FixedDepth);
+  o.Set(PercolationChange::Linear);
+  o.Set(MaxPercolation::UserDefined);
+  return o;
+}
+
 class OptionsTest : public MainWindowFixture {
   Q_OBJECT
 
   TOptionsForm* Dialog() { return main_->OptionsDialog(); }
+  // The controls by the object names of the option tables.
+  static QComboBox* List(QWidget* d, const char* name) {
+    return d->findChild<QComboBox*>(QString::fromLatin1(name));
+  }
+  static QLineEdit* Field(QWidget* d, const char* name) {
+    return d->findChild<QLineEdit*>(QString::fromLatin1(name));
+  }
+  static QStackedWidget* Stack(QWidget* d, const char* name) {
+    return d->findChild<QStackedWidget*>(QString::fromLatin1(name));
+  }
   // Types into a field and leaves it.
   static void Enter(QLineEdit* e, const QString& text) {
     e->setFocus();
@@ -62,7 +147,7 @@ class OptionsTest : public MainWindowFixture {
       QCOMPARE(d->Pages()->tabText(1), QStringLiteral("     Rainfall     "));
       QCOMPARE(d->LandPrepPages()->currentIndex(), 0);
       QCOMPARE(d->focusWidget(), d->CancelButton());
-      d->List("OptionsHumidityComboBox")->setCurrentIndex(1);
+      List(d, "OptionsHumidityComboBox")->setCurrentIndex(1);
       d->OkButton()->click();
     });
     main_->Action(Command::Options)->trigger();
@@ -73,8 +158,8 @@ class OptionsTest : public MainWindowFixture {
     QCOMPARE(Cell(Climate(), 2, kWind), wind);
     // Back to %: the values the file gave.
     WhenDialogShows([](TOptionsForm* d) {
-      QCOMPARE(d->List("OptionsHumidityComboBox")->currentIndex(), 1);
-      d->List("OptionsHumidityComboBox")->setCurrentIndex(0);
+      QCOMPARE(List(d, "OptionsHumidityComboBox")->currentIndex(), 1);
+      List(d, "OptionsHumidityComboBox")->setCurrentIndex(0);
       d->OkButton()->click();
     });
     main_->Action(Command::Options)->trigger();
@@ -85,8 +170,8 @@ class OptionsTest : public MainWindowFixture {
     OpenMonthly();
     const std::string wind = Cell(Climate(), 2, kWind);
     WhenDialogShows([](TOptionsForm* d) {
-      d->List("OptionsWindComboBox")->setCurrentIndex(1);
-      d->Field("ApplEffIntEdit")->setText(QStringLiteral("55"));
+      List(d, "OptionsWindComboBox")->setCurrentIndex(1);
+      Field(d, "ApplEffIntEdit")->setText(QStringLiteral("55"));
       d->CancelButton()->click();
     });
     main_->Action(Command::Options)->trigger();
@@ -95,8 +180,8 @@ class OptionsTest : public MainWindowFixture {
     QCOMPARE(Cell(Climate(), 2, kWind), wind);
     // The next showing starts from the options again.
     Dialog()->Prepare(OptionsOpening::AllPages);
-    QCOMPARE(Dialog()->List("OptionsWindComboBox")->currentIndex(), 0);
-    QCOMPARE(Dialog()->Field("ApplEffIntEdit")->text(), QStringLiteral("70"));
+    QCOMPARE(List(Dialog(), "OptionsWindComboBox")->currentIndex(), 0);
+    QCOMPARE(Field(Dialog(), "ApplEffIntEdit")->text(), QStringLiteral("70"));
   }
 
   void toolButtonShowsThePageOfTheActiveModule() {
@@ -123,28 +208,28 @@ class OptionsTest : public MainWindowFixture {
   void listsFollowTheirRules() {
     TOptionsForm* d = Dialog();
     d->Prepare(OptionsOpening::AllPages);
-    QComboBox* temp = d->List("OptionsTempComboBox");
+    QComboBox* temp = List(d, "OptionsTempComboBox");
     temp->setCurrentIndex(1);
-    d->List("OptionsEToTypeComboBox")->setCurrentIndex(1);
+    List(d, "OptionsEToTypeComboBox")->setCurrentIndex(1);
     QCOMPARE(temp->currentIndex(), 0);
     QVERIFY(!temp->isEnabled());
-    d->List("OptionsEToTypeComboBox")->setCurrentIndex(0);
+    List(d, "OptionsEToTypeComboBox")->setCurrentIndex(0);
     QVERIFY(temp->isEnabled());
 
-    QComboBox* timing = d->List("timingcombobox");
+    QComboBox* timing = List(d, "timingcombobox");
     timing->setCurrentIndex(7);
-    QVERIFY(!d->List("applicationcombobox")->isEnabled());
-    QVERIFY(d->Stack("ApplicationPages")->isHidden());
+    QVERIFY(!List(d, "applicationcombobox")->isEnabled());
+    QVERIFY(Stack(d, "ApplicationPages")->isHidden());
     timing->setCurrentIndex(3);
-    QVERIFY(d->List("applicationcombobox")->isEnabled());
-    QCOMPARE(d->Stack("TimingPages")->currentIndex(), 3);
-    d->List("RiceTimingComboBox")->setCurrentIndex(8);
-    QVERIFY(!d->List("RiceApplicationComboBox")->isEnabled());
-    d->List("PuddlingApplicationComboBox")->setCurrentIndex(2);
-    QCOMPARE(d->Stack("PuddlingApplicationPages")->currentIndex(), 2);
+    QVERIFY(List(d, "applicationcombobox")->isEnabled());
+    QCOMPARE(Stack(d, "TimingPages")->currentIndex(), 3);
+    List(d, "RiceTimingComboBox")->setCurrentIndex(8);
+    QVERIFY(!List(d, "RiceApplicationComboBox")->isEnabled());
+    List(d, "PuddlingApplicationComboBox")->setCurrentIndex(2);
+    QCOMPARE(Stack(d, "PuddlingApplicationPages")->currentIndex(), 2);
 
     // OK stores the lists; the estimation mode is the one for new climate data.
-    d->List("OptionsEToTypeComboBox")->setCurrentIndex(1);
+    List(d, "OptionsEToTypeComboBox")->setCurrentIndex(1);
     d->OkButton()->click();
     QCOMPARE(int(ws_->options.timopt), 4);
     QCOMPARE(int(ws_->options.ricetimopt), 9);
@@ -152,24 +237,24 @@ class OptionsTest : public MainWindowFixture {
     QVERIFY(ws_->options.newtempnotaverage);
     QVERIFY(frame().EstimateNewData());
     d->Prepare(OptionsOpening::AllPages);
-    QVERIFY(!d->List("OptionsTempComboBox")->isEnabled());
+    QVERIFY(!List(d, "OptionsTempComboBox")->isEnabled());
   }
 
   void fieldsAreCheckedWhenLeft() {
     TOptionsForm* d = Dialog();
     d->Prepare(OptionsOpening::AllPages);
-    Enter(d->Field("ApplEffIntEdit"), QString());
+    Enter(Field(d, "ApplEffIntEdit"), QString());
     QCOMPARE(ui_->TextsOf("message"), Strings({"Value out of range"}));
-    QCOMPARE(d->Field("ApplEffIntEdit")->text(), QStringLiteral("1"));
-    QVERIFY(d->Field("ApplEffIntEdit")->styleSheet().contains(QStringLiteral("red")));
-    Enter(d->Field("rainaRealEdit"), QStringLiteral("0.60"));
-    QCOMPARE(d->Field("rainaRealEdit")->text(), QStringLiteral("0.6"));
-    Enter(d->Field("rainxintedit"), QStringLiteral("1200"));
-    QCOMPARE(d->Field("rainxintedit")->text(), QStringLiteral("999"));
+    QCOMPARE(Field(d, "ApplEffIntEdit")->text(), QStringLiteral("1"));
+    QVERIFY(Field(d, "ApplEffIntEdit")->styleSheet().contains(QStringLiteral("red")));
+    Enter(Field(d, "rainaRealEdit"), QStringLiteral("0.60"));
+    QCOMPARE(Field(d, "rainaRealEdit")->text(), QStringLiteral("0.6"));
+    Enter(Field(d, "rainxintedit"), QStringLiteral("1200"));
+    QCOMPARE(Field(d, "rainxintedit")->text(), QStringLiteral("999"));
     QCOMPARE(d->RainXLabel()->text(), QStringLiteral("999"));
     // The percolation rate is bounded by the soil's rate, 30 mm/day without soil data.
-    Enter(d->Field("UserDefPuddlePercRateRealEdit"), QStringLiteral("45"));
-    QCOMPARE(d->Field("UserDefPuddlePercRateRealEdit")->text(), QStringLiteral("30"));
+    Enter(Field(d, "UserDefPuddlePercRateRealEdit"), QStringLiteral("45"));
+    QCOMPARE(Field(d, "UserDefPuddlePercRateRealEdit")->text(), QStringLiteral("30"));
     QCOMPARE(ui_->TextsOf("message").size(), size_t(3));
     d->ErMethod()->button(3)->setChecked(true);
     d->OkButton()->click();
@@ -183,12 +268,12 @@ class OptionsTest : public MainWindowFixture {
   void riceLimitsAreAppliedOnOk() {
     TOptionsForm* d = Dialog();
     d->Prepare(OptionsOpening::AllPages);
-    d->List("RiceTBox1")->setCurrentIndex(1);  // % desat.
-    d->Field("RiceTFixedAny1IntEdit")->setText(QStringLiteral("150"));
-    d->List("ricetbox2")->setCurrentIndex(2);  // % crit.depl.
-    d->Field("RiceTFixedAny2IntEdit")->setText(QStringLiteral("150"));
-    d->List("riceabox3")->setCurrentIndex(2);  // % of FC
-    d->Field("riceafixedany3intedit")->setText(QStringLiteral("120"));
+    List(d, "RiceTBox1")->setCurrentIndex(1);  // % desat.
+    Field(d, "RiceTFixedAny1IntEdit")->setText(QStringLiteral("150"));
+    List(d, "ricetbox2")->setCurrentIndex(2);  // % crit.depl.
+    Field(d, "RiceTFixedAny2IntEdit")->setText(QStringLiteral("150"));
+    List(d, "riceabox3")->setCurrentIndex(2);  // % of FC
+    Field(d, "riceafixedany3intedit")->setText(QStringLiteral("120"));
     d->OkButton()->click();
     QCOMPARE(ui_->TextsOf("warning"),
              Strings({"(De-)saturation value(s) out of range\rValue was reset to 100%",
@@ -204,8 +289,8 @@ class OptionsTest : public MainWindowFixture {
     const std::string sunshine = Cell(Climate(), 2, kSun);
     TOptionsForm* d = Dialog();
     d->Prepare(OptionsOpening::AllPages);
-    d->List("OptionsSunComboBox")->setCurrentIndex(2);
-    d->Field("YieldDefiIntEdit")->setText(QStringLiteral("25"));
+    List(d, "OptionsSunComboBox")->setCurrentIndex(2);
+    Field(d, "YieldDefiIntEdit")->setText(QStringLiteral("25"));
     ui_->answers = {Answer::Ok};
     d->SaveDefaultButton()->click();
     QVERIFY(!d->CancelButton()->isEnabled());
@@ -225,8 +310,8 @@ class OptionsTest : public MainWindowFixture {
     d->ResetButton()->click();
     QVERIFY(!d->CancelButton()->isEnabled());
     QCOMPARE(int(ws_->options.yielddefi), 10);
-    QCOMPARE(d->Field("YieldDefiIntEdit")->text(), QStringLiteral("10"));
-    QCOMPARE(d->List("OptionsSunComboBox")->currentIndex(), 0);
+    QCOMPARE(Field(d, "YieldDefiIntEdit")->text(), QStringLiteral("10"));
+    QCOMPARE(List(d, "OptionsSunComboBox")->currentIndex(), 0);
     QCOMPARE(int(ws_->session.SessionChanged), 1);
     d->OkButton()->click();
     QCOMPARE(Cell(Climate(), 2, kSun), sunshine);
@@ -255,7 +340,7 @@ class OptionsTest : public MainWindowFixture {
     QVERIFY(!d->PageShown(OptionPage::Rice));
     QVERIFY(!d->PageShown(OptionPage::LandPrep));
     QVERIFY(d->PageShown(OptionPage::NonRice));
-    d->List("RiceTimingComboBox")->setCurrentIndex(9);
+    List(d, "RiceTimingComboBox")->setCurrentIndex(9);
     d->OkButton()->click();
     QVERIFY(ws_->session.ScheduleAdjusted);
     QCOMPARE(int(ws_->options.ricetimopt), 2);
@@ -269,10 +354,75 @@ class OptionsTest : public MainWindowFixture {
     QVERIFY(d->PageShown(OptionPage::LandPrep));
     QVERIFY(!d->PageShown(OptionPage::NonRice));
     ws_->session.ScheduleAdjusted = true;
-    d->List("RiceTimingComboBox")->setCurrentIndex(9);
+    List(d, "RiceTimingComboBox")->setCurrentIndex(9);
     d->OkButton()->click();
     QVERIFY(!ws_->session.ScheduleAdjusted);
     QCOMPARE(int(ws_->options.ricetimopt), 10);
+  }
+
+  // A settings file whose every option differs from its default goes through the dialog
+  // unchanged: loaded into the pages and saved from them, the file keeps its bytes.
+  void settingsFileKeepsItsBytesThroughTheDialog() {
+    QVERIFY(WriteOptions(ws_->SettingsFile, NonDefaultOptions(), ws_->texts));
+    const std::string before = ReadText(ws_->SettingsFile);
+    ui_->answers = {Answer::Ok};
+    main_->Action(Command::LoadDefault)->trigger();
+    TOptionsForm* d = Dialog();
+    d->Prepare(OptionsOpening::AllPages);
+    // The option set back to its defaults except for the options the dialog does not show:
+    // what is saved comes from the controls.
+    const Options loaded = ws_->options;
+    Options& o = ws_->options;
+    o = Options();
+    o.showgeneralinfo = loaded.showgeneralinfo;
+    o.showetoinfo = loaded.showetoinfo;
+    o.newetotype = loaded.newetotype;
+    o.newraintype = loaded.newraintype;
+    o.newcropnotrice = loaded.newcropnotrice;
+    o.timfixint[0] = loaded.timfixint[0];
+    o.useretred[0] = loaded.useretred[0];
+    o.ricetfixedany1[0] = loaded.ricetfixedany1[0];
+    o.ricetfixedany2[0] = loaded.ricetfixedany2[0];
+    o.ricetfixedint[0] = loaded.ricetfixedint[0];
+    o.ricetetred[0] = loaded.ricetetred[0];
+    o.riceafixedany1[0] = loaded.riceafixedany1[0];
+    o.riceafixedany2[0] = loaded.riceafixedany2[0];
+    ui_->answers = {Answer::Ok};
+    d->SaveDefaultButton()->click();
+    QCOMPARE(ui_->TextsOf("warning").size(), size_t(0));
+    QCOMPARE(ReadText(ws_->SettingsFile), before);
+  }
+
+  // In each language the texts are the catalogue's, also those composed from a catalogue text
+  // (the words of the rain formula), and every page caption shows whole, on the outer and the
+  // inner tabs, however narrow the dialog is made.
+  void textsAndWholeCaptionsInEveryLanguage() {
+    TOptionsForm* d = Dialog();
+    for (const char* language : {"en", "fr", "es"}) {
+      QVERIFY(main_->ChooseLanguage(language, true));
+      d->Prepare(OptionsOpening::AllPages);
+      const QString words = QText(*ws_, Msg::OptErFormula1).split(QStringLiteral("%s"))[0];
+      bool found = false;
+      for (const QLabel* label : d->findChildren<QLabel*>())
+        found = found || label->text() == words.trimmed();
+      QVERIFY2(found, qPrintable(words));
+      QCOMPARE(d->windowTitle(), QText(*ws_, Msg::OptCaption));
+      d->show();
+      // As narrow as the dialog lets itself be made.
+      d->resize(1, 1);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      for (QTabWidget* tabs : {d->Pages(), d->LandPrepPages()}) {
+        QVERIFY(tabs->isVisible() || tabs == d->LandPrepPages());
+        tabs->setCurrentIndex(tabs->count() - 1);
+        QTabBar* bar = tabs->tabBar();
+        // Each tab as wide as its caption asks, none elided or scrolled away.
+        const QString last = bar->tabText(bar->count() - 1);
+        QVERIFY2(bar->width() >= bar->sizeHint().width(), qPrintable(language + last));
+        QVERIFY2(bar->tabRect(bar->count() - 1).right() < bar->width(), qPrintable(last));
+      }
+      d->hide();
+    }
+    QCOMPARE(d->Pages()->tabText(4), QText(*ws_, Msg::OptTabLandPrep));
   }
 
   void fileLocations() {
