@@ -75,6 +75,12 @@ bool SheetTable::Editing() const {
 }
 
 void SheetTable::Show() {
+  // The tab captions come from the sheet, in the language in force.
+  if (tabs_) {
+    const auto names = sheet_.TabNames();
+    for (int i = 0; i < tabs_->count() && i < static_cast<int>(names.size()); ++i)
+      tabs_->setTabText(i, QStd(names[static_cast<size_t>(i)]));
+  }
   const int columns = model_->columnCount();
   model_->SetContent(sheet_.Content(CurrentTab()));
   table_->ShowHeadingRows();
