@@ -13,6 +13,7 @@
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -53,6 +54,7 @@ SheetTable::SheetTable(Workspace& ws, Sheet& sheet, QWidget* parent)
   BuildPopup();
   Show();
   table_->FitColumns();
+  SetRetranslateHook(this, "Show");
 }
 
 SheetTable::~SheetTable() {

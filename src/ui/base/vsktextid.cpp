@@ -26,6 +26,7 @@ constexpr const char* kTip = "vskToolTipId";
 constexpr const char* kPlaceholder = "vskPlaceholderId";
 constexpr const char* kTabs = "vskTabIds";    // one id per tab, -1 for a tab of no catalogue text
 constexpr const char* kItems = "vskItemIds";  // one id per list item, as kTabs
+constexpr const char* kHook = "vskRetranslateHook";  // the method RetranslateTexts calls
 // The id and the kept suffix of a table heading, in the heading item's data.
 constexpr int kHeaderIdRole = Qt::UserRole + 0x5641;
 constexpr int kHeaderSuffixRole = kHeaderIdRole + 1;
@@ -180,6 +181,10 @@ void SetTextId(QAction* action, const Workspace& ws, Msg id, Msg tip) {
   }
 }
 
+void SetRetranslateHook(QWidget* widget, const char* method) {
+  widget->setProperty(kHook, QByteArray(method));
+}
+
 void RetranslateTexts(QObject* root, const Workspace& ws) {
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   if (auto* w = qobject_cast<QWidget*>(root)) widgets.prepend(w);
@@ -187,6 +192,9 @@ void RetranslateTexts(QObject* root, const Workspace& ws) {
   QList<QAction*> actions = root->findChildren<QAction*>();
   if (auto* a = qobject_cast<QAction*>(root)) actions.prepend(a);
   for (QAction* a : actions) RetranslateAction(a, ws);
+  for (QWidget* w : widgets)
+    if (const QVariant hook = w->property(kHook); hook.isValid())
+      QMetaObject::invokeMethod(w, hook.toByteArray().constData(), Qt::DirectConnection);
 }
 
 }  // namespace vsk

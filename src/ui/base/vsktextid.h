@@ -53,8 +53,13 @@ W* WithTextId(W* widget, const Workspace& ws, Msg id) {
   return widget;
 }
 
+// A widget that builds texts of its own from the catalogue (a table whose headings come from
+// its sheet): RetranslateTexts calls its invokable method `method` once the texts kept by id
+// are set again.
+void SetRetranslateHook(QWidget* widget, const char* method);
+
 // Sets again, from the ids kept by the functions above, every text of `root` and of all the
-// widgets and actions it holds, in the language of `ws`.
+// widgets and actions it holds, in the language of `ws`; then runs the hooks of those widgets.
 void RetranslateTexts(QObject* root, const Workspace& ws);
 
 }  // namespace vsk
