@@ -34,10 +34,13 @@ namespace {
 // The texts shown, per window: "Class/objectName: text" lines, sorted.
 using ShownTexts = std::map<QString, QStringList>;
 
-// The window a widget belongs to: a child window of the frame, a dialog or the frame.
+// The window a widget belongs to: a child window of the frame, a dialog, the frame's status
+// panel or the frame.
 QString WindowOf(const QObject* object) {
   const QWidget* w = qobject_cast<const QWidget*>(object);
-  while (w && !w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w)) w = w->parentWidget();
+  while (w && !w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w) &&
+         !w->inherits("vsk::StatusPanel"))
+    w = w->parentWidget();
   if (!w) return QStringLiteral("(none)");
   return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + w->objectName();
 }
@@ -56,6 +59,8 @@ class Collector {
   }
 
   void Widget(QWidget* w) {
+    // A list's popup shows the items of its list, counted there.
+    if (w->window()->inherits("QComboBoxPrivateContainer")) return;
     if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) Add(w, "[title]", w->windowTitle());
     Add(w, "[tip]", w->toolTip());
     if (auto* label = qobject_cast<QLabel*>(w)) Add(w, {}, label->text());
@@ -155,6 +160,37 @@ class LanguageSwitchTest : public MainWindowFixture {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
+  // A fresh program that starts in the language `code` kept in its settings file.
+  void StartIn(const std::string& code) {
+    home_ = std::make_unique<TempDir>();
+    ui_ = std::make_unique<QtScriptedUi>();
+    ws_ = std::make_unique<Workspace>(*ui_, CalendarDate{2026, 12, 10});
+    ws_->SettingsFile = home_->File("VESKARO.INI");
+    WriteText(
+        ws_->SettingsFile,
+        "[Climate/ETo options]\r\nshowgeneralinfo=0\r\n[Language]\r\nLocale=" + code + "\r\n");
+    main_ = std::make_unique<TMainForm>(*ws_);
+    QCOMPARE(main_->CurrentLanguage(), code);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+  }
+
+  // The texts of the child windows, the dialogs and the status panel. The frame's menus, tool
+  // bar and module buttons and the options dialog are built apart and left out here, as is
+  // the report's font dialog: it holds no catalogue text, and the toolkit does not translate
+  // its list of writing systems again after a switch.
+  static ShownTexts WindowTexts(QWidget* root) {
+    ShownTexts texts = Collect(root);
+    std::erase_if(texts, [](const auto& entry) {
+      const QString& window = entry.first;
+      return !window.startsWith(QStringLiteral("vsk::")) ||
+             window.startsWith(QStringLiteral("vsk::TMainForm")) ||
+             window.startsWith(QStringLiteral("vsk::TOptionsForm")) ||
+             window.startsWith(QStringLiteral("vsk::TReportFontDialog"));
+    });
+    return texts;
+  }
+
   void Open(const char* name) {
     main_->OpenCommandLineFile(std::string(VESKARO_EXAMPLES) + "/" + name);
     QVERIFY2(ui_->shown.empty(), name);
@@ -251,6 +287,32 @@ class LanguageSwitchTest : public MainWindowFixture {
     OpenWindows(set);
     if (QTest::currentTestFailed()) return;
     RoundTrip();
+  }
+
+  void aSwitchShowsWhatAStartInTheLanguageShows_data() {
+    aRoundTripGivesBackTheTextsOfTheStart_data();
+  }
+
+  // French after Spanish shows, window by window, what the same windows show in a program
+  // started in French: no text is left in the language before, none is missed.
+  void aSwitchShowsWhatAStartInTheLanguageShows() {
+    QFETCH(QString, set);
+    StartIn("fr");
+    OpenWindows(set);
+    if (QTest::currentTestFailed()) return;
+    QCoreApplication::sendPostedEvents();
+    const ShownTexts french = WindowTexts(main_.get());
+    EndProgram();
+
+    StartProgram();
+    OpenWindows(set);
+    if (QTest::currentTestFailed()) return;
+    ui_->shown.clear();
+    for (const char* code : {"es", "fr"}) QVERIFY(main_->ChooseLanguage(code, true));
+    QVERIFY2(ui_->shown.empty(), ui_->shown.empty() ? "" : ui_->shown[0].text.c_str());
+    QCoreApplication::sendPostedEvents();
+    const QString difference = FirstDifference(french, WindowTexts(main_.get()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 };
 
