@@ -51,11 +51,13 @@ TImportDialog::TImportDialog(Workspace& ws, const CsvTable& table, const ImportM
   layout->addWidget(BuildColumns(table, mapping));
   layout->addWidget(BuildPreview(table));
   layout->addWidget(BuildStation());
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  ok_ = buttons->button(QDialogButtonBox::Ok);
+  // Buttons of catalogue texts by role: a standard button takes the toolkit's own text again
+  // when the language changes.
+  auto* buttons = new QDialogButtonBox(this);
+  ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
   SetTextId(ok_, ws_, Msg::GuiOk);
   ok_->setDefault(true);
-  SetTextId(buttons->button(QDialogButtonBox::Cancel), ws_, Msg::OptCancel);
+  SetTextId(buttons->addButton(QString(), QDialogButtonBox::RejectRole), ws_, Msg::OptCancel);
   help_ = buttons->addButton(QString(), QDialogButtonBox::HelpRole);
   SetTextId(help_, ws_, Msg::OptHelp);
   help_->setObjectName(QStringLiteral("HelpButton"));
