@@ -19,10 +19,6 @@ const QColor kColours[kChartQuantityCount] = {
     QColor(34, 139, 34),   QColor(30, 90, 200), QColor(120, 180, 240),
 };
 
-}  // namespace
-
-namespace {
-
 QStringList MonthNames(const Workspace& ws) {
   QStringList months;
   for (int m = 1; m <= 12; ++m) months << QStd(MonthShortName(ws.texts, m));
