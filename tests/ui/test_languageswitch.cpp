@@ -21,6 +21,7 @@
 #include <map>
 
 #include "climate/vskclimateimport.h"
+#include "ui/dialogs/vskhelpform.h"
 #include "ui/dialogs/vskimportdialog.h"
 #include "ui/dialogs/vsklibraryform.h"
 #include "ui/dialogs/vskuserdefschedule.h"
@@ -203,6 +204,9 @@ class LanguageSwitchTest : public MainWindowFixture {
     main_->PrintDialog();
     main_->ShowHelp();
     QVERIFY(main_->HelpWindow());
+    // A search, so that the help window shows its note of pages found.
+    main_->HelpWindow()->SearchField()->setText(QStringLiteral("ETo"));
+    QVERIFY(!main_->HelpWindow()->ResultNote()->text().isEmpty());
     new TUserdefschedule(*ws_, main_.get());
     new TLibraryForm(*ws_, true, main_.get());
     new TLibraryForm(*ws_, false, main_.get());

@@ -58,7 +58,9 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const Workspace& ws, 
 
 THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Window), ws_(ws) {
   setObjectName(QStringLiteral("HelpForm"));
-  SetTitleId(this, ws_, Msg::HelpCaption);
+  setWindowTitle(QText(ws_, Msg::HelpCaption));
+  // The caption holds the page's title: a language switch builds it again.
+  SetRetranslateHook(this, "ShowTexts");
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
 
@@ -223,10 +225,7 @@ void THelpForm::SourceChanged(const QUrl& url) {
   if (!url.isLocalFile()) return;
   const QString page = QFileInfo(url.toLocalFile()).fileName();
   current_ = url.hasFragment() ? page + QLatin1Char('#') + url.fragment() : page;
-  const QString caption = QText(ws_, Msg::HelpCaption);
-  const QString title = browser_->documentTitle();
-  setWindowTitle(title.isEmpty() || title == caption ? caption
-                                                     : caption + QStringLiteral(" - ") + title);
+  ShowCaption();
   // The contents tree shows where the page stands: the entry of the topic, else of its page.
   QTreeWidgetItem* found = nullptr;
   for (QTreeWidgetItemIterator it(contents_); *it && !found; ++it)
@@ -237,6 +236,18 @@ void THelpForm::SourceChanged(const QUrl& url) {
     const QSignalBlocker block(contents_);
     contents_->setCurrentItem(found);
   }
+}
+
+void THelpForm::ShowCaption() {
+  const QString caption = QText(ws_, Msg::HelpCaption);
+  const QString title = browser_->documentTitle();
+  setWindowTitle(title.isEmpty() || title == caption ? caption
+                                                     : caption + QStringLiteral(" - ") + title);
+}
+
+void THelpForm::ShowTexts() {
+  ShowCaption();
+  if (!searchField_->text().isEmpty()) Search(searchField_->text());
 }
 
 void THelpForm::Search(const QString& words) {
