@@ -229,9 +229,10 @@ class LanguageSwitchTest : public MainWindowFixture {
       main_->OpenCwrWindow();
       main_->OpenChartWindow(WindowSlot::CwrGraph);
       main_->OpenChartWindow(WindowSlot::ClimateGraph);
-      for (WindowSlot slot : {WindowSlot::Crop, WindowSlot::Soil, WindowSlot::CropSchedule,
-                              WindowSlot::CropScheduleGraph, WindowSlot::Cwr, WindowSlot::CwrGraph,
-                              WindowSlot::ClimateGraph})
+      for (WindowSlot slot :
+           {WindowSlot::MonthEToPM, WindowSlot::MonthRain, WindowSlot::Crop, WindowSlot::Soil,
+            WindowSlot::CropSchedule, WindowSlot::CropScheduleGraph, WindowSlot::Cwr,
+            WindowSlot::CwrGraph, WindowSlot::ClimateGraph})
         QVERIFY2(main_->Window(slot), RowOf(slot).className);
       OpenDialogs();
     } else if (set == "rice") {
@@ -278,8 +279,8 @@ class LanguageSwitchTest : public MainWindowFixture {
 
   void aRoundTripGivesBackTheTextsOfTheStart_data() {
     QTest::addColumn<QString>("set");
-    // MAIZE.SES: the monthly climate and rain, dry crop, soil, schedule, requirements, their
-    // charts and the dialogs.
+    // Sets of windows that are open together; over all of them, every row of the registry.
+    // "maize" also holds the dialogs.
     for (const char* set :
          {"maize", "rice", "scheme", "decade", "daily", "measured0", "measured1", "measured2"})
       QTest::newRow(set) << QString::fromLatin1(set);
