@@ -123,6 +123,9 @@ ImportUnit DisplayUnit(const Options& options, ImportQuantity quantity);
 // Names for lists and messages ("Minimum temperature"; "°C", "%", "kPa", ...).
 std::string_view QuantityName(const Texts& texts, ImportQuantity quantity);
 std::string_view UnitName(const Texts& texts, ImportUnit unit);
+// The catalogue entries of those names; Msg::Count_ for a unit of no name (None).
+Msg QuantityMsg(ImportQuantity quantity);
+Msg UnitMsg(ImportUnit unit);
 
 struct ImportColumn {
   ImportQuantity quantity = ImportQuantity::Ignore;

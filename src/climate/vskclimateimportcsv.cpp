@@ -315,54 +315,64 @@ ImportUnit DisplayUnit(const Options& options, ImportQuantity quantity) {
   }
 }
 
-std::string_view QuantityName(const Texts& texts, ImportQuantity quantity) {
+Msg QuantityMsg(ImportQuantity quantity) {
   switch (quantity) {
     case ImportQuantity::Ignore:
-      return texts(Msg::ImportIgnore);
+      return Msg::ImportIgnore;
     case ImportQuantity::Date:
-      return texts(Msg::OutDate);
+      return Msg::OutDate;
     case ImportQuantity::Year:
-      return texts(Msg::OutYear);
+      return Msg::OutYear;
     case ImportQuantity::Month:
-      return texts(Msg::OutMonth);
+      return Msg::OutMonth;
     case ImportQuantity::Day:
-      return texts(Msg::OutDay);
+      return Msg::OutDay;
     case ImportQuantity::TMin:
-      return texts(Msg::ImportTMin);
+      return Msg::ImportTMin;
     case ImportQuantity::TMax:
-      return texts(Msg::ImportTMax);
+      return Msg::ImportTMax;
     case ImportQuantity::TMean:
-      return texts(Msg::ImportTMean);
+      return Msg::ImportTMean;
     case ImportQuantity::Humidity:
-      return texts(Msg::OutHumidity);
+      return Msg::OutHumidity;
     case ImportQuantity::Wind:
-      return texts(Msg::ImportWind);
+      return Msg::ImportWind;
     case ImportQuantity::Sunshine:
-      return texts(Msg::ImportSunshine);
+      return Msg::ImportSunshine;
   }
-  return {};
+  return Msg::Count_;
+}
+
+Msg UnitMsg(ImportUnit unit) {
+  switch (unit) {
+    case ImportUnit::None:
+      return Msg::Count_;
+    case ImportUnit::DegC:
+      return Msg::UnitDegC;
+    case ImportUnit::Percent:
+      return Msg::UnitPercent;
+    case ImportUnit::KPa:
+      return Msg::UnitKPa;
+    case ImportUnit::MetresPerSecond:
+      return Msg::UnitMS;
+    case ImportUnit::KmPerDay:
+      return Msg::UnitKmDay;
+    case ImportUnit::Hours:
+      return Msg::UnitHours;
+    case ImportUnit::Fraction:
+      return Msg::UnitFraction;
+  }
+  return Msg::Count_;
+}
+
+std::string_view QuantityName(const Texts& texts, ImportQuantity quantity) {
+  const Msg id = QuantityMsg(quantity);
+  return id == Msg::Count_ ? std::string_view() : texts(id);
 }
 
 std::string_view UnitName(const Texts& texts, ImportUnit unit) {
-  switch (unit) {
-    case ImportUnit::None:
-      return {};
-    case ImportUnit::DegC:
-      return texts(Msg::UnitDegC);
-    case ImportUnit::Percent:
-      return texts(Msg::UnitPercent);
-    case ImportUnit::KPa:
-      return texts(Msg::UnitKPa);
-    case ImportUnit::MetresPerSecond:
-      return texts(Msg::UnitMS);
-    case ImportUnit::KmPerDay:
-      return texts(Msg::UnitKmDay);
-    case ImportUnit::Hours:
-      return texts(Msg::UnitHours);
-    case ImportUnit::Fraction:
-      return texts(Msg::UnitFraction);
-  }
-  return {};
+  const Msg id = UnitMsg(unit);
+  return id == Msg::Count_ ? std::string_view() : texts(id);
 }
 
 ImportColumn GuessColumn(std::string_view header, const Options& options) {

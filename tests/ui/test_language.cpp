@@ -97,6 +97,8 @@ class LanguageTest : public MainWindowFixture {
     const std::vector<std::string> englishNumbers = Numbers();
 
     QVERIFY(main_->ChooseLanguage("fr", true));
+    // The frame's menus are built without message ids so far: a switch leaves them as they are
+    // until they are given their texts by id as well.
     QCOMPARE(main_->Menu(MenuId::Help)->title(), QStringLiteral("&Aide"));
     QCOMPARE(main_->LanguageAction("fr")->isChecked(), true);
     // French help pages exist: the switch says nothing and the help follows the language.

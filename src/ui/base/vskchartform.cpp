@@ -15,6 +15,7 @@
 #include "core/vskglobal.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -37,9 +38,9 @@ void TChartForm::AddSwitchWidget(QWidget* widget) {
   switches_->insertWidget(switches_->count() - 1, widget);
 }
 
-QCheckBox* TChartForm::AddSwitch(const char* name, const QString& text, bool checked,
+QCheckBox* TChartForm::AddSwitch(const char* name, Msg text, bool checked,
                                  std::function<void()> changed) {
-  auto* box = new QCheckBox(text, widget());
+  auto* box = WithTextId(new QCheckBox(widget()), ws_, text);
   box->setObjectName(QString::fromLatin1(name));
   box->setChecked(checked);
   connect(box, &QCheckBox::clicked, this, [changed] { changed(); });

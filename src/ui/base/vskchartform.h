@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/vskmessages.h"
 #include "ui/base/vskgraphchild.h"
 #include "ui/charts/vskchartplot.h"
 
@@ -38,9 +39,8 @@ class TChartForm : public TGraphForm {
  protected:
   // A widget of switches of the window's own layout, in the row of switches.
   void AddSwitchWidget(QWidget* widget);
-  // A check box in the row of switches; `changed` runs on every click.
-  QCheckBox* AddSwitch(const char* name, const QString& text, bool checked,
-                       std::function<void()> changed);
+  // A check box of catalogue text `text` in the row of switches; `changed` runs on every click.
+  QCheckBox* AddSwitch(const char* name, Msg text, bool checked, std::function<void()> changed);
 
   QChart* chart_ = nullptr;
   QChartView* view_ = nullptr;

@@ -36,6 +36,9 @@ class Shell {
   // The window in a slot, nullptr when it is not open (the print dialog lists them).
   virtual Tvskchildform* Window(WindowSlot slot) const = 0;
   virtual Tvskchildform* ActiveChild() const = 0;
+  // The window of a slot, brought to the front or created, and shown computed (a result or
+  // chart window) or with the data in memory (an input window).
+  virtual void OpenWindow(WindowSlot slot) = 0;
 
   // ---- what a window tells the frame ----
   // What the active window offers changed (an edit, a new current cell): commands follow.

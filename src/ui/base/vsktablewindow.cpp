@@ -13,6 +13,7 @@
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -53,6 +54,7 @@ SheetTable::SheetTable(Workspace& ws, Sheet& sheet, QWidget* parent)
   BuildPopup();
   Show();
   table_->FitColumns();
+  SetRetranslateHook(this, "Show");
 }
 
 SheetTable::~SheetTable() {
@@ -75,6 +77,12 @@ bool SheetTable::Editing() const {
 }
 
 void SheetTable::Show() {
+  // The tab captions come from the sheet, in the language in force.
+  if (tabs_) {
+    const auto names = sheet_.TabNames();
+    for (int i = 0; i < tabs_->count() && i < static_cast<int>(names.size()); ++i)
+      tabs_->setTabText(i, QStd(names[static_cast<size_t>(i)]));
+  }
   const int columns = model_->columnCount();
   model_->SetContent(sheet_.Content(CurrentTab()));
   table_->ShowHeadingRows();

@@ -24,8 +24,9 @@ class SheetTable : public QWidget {
   SheetTable(Workspace& ws, Sheet& sheet, QWidget* parent = nullptr);
   ~SheetTable() override;
 
-  // Builds the content of the shown tab again from the records.
-  void Show();
+  // Builds the content of the shown tab again from the records (also after a language switch:
+  // the tab captions and headings come from the sheet).
+  Q_INVOKABLE void Show();
   // Stores the edit in progress (the commit of a window).
   void Commit();
   bool Editing() const;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVariant>
 
 #include "core/vskworkspace.h"
@@ -25,6 +26,10 @@ constexpr const char* kTip = "vskToolTipId";
 constexpr const char* kPlaceholder = "vskPlaceholderId";
 constexpr const char* kTabs = "vskTabIds";    // one id per tab, -1 for a tab of no catalogue text
 constexpr const char* kItems = "vskItemIds";  // one id per list item, as kTabs
+constexpr const char* kHook = "vskRetranslateHook";  // the method RetranslateTexts calls
+// The id and the kept suffix of a table heading, in the heading item's data.
+constexpr int kHeaderIdRole = Qt::UserRole + 0x5641;
+constexpr int kHeaderSuffixRole = kHeaderIdRole + 1;
 
 QString Joined(const Workspace& ws, const QVariantList& ids, const QString& joiner) {
   QStringList texts;
@@ -56,6 +61,24 @@ Msg IdOf(const QVariant& value) {
   return static_cast<Msg>(value.toInt());
 }
 
+QTableWidgetItem* HeaderItem(QTableWidget* table, Qt::Orientation orientation, int section) {
+  return orientation == Qt::Horizontal ? table->horizontalHeaderItem(section)
+                                       : table->verticalHeaderItem(section);
+}
+
+void RetranslateHeaders(QTableWidget* table, const Workspace& ws) {
+  for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+    const int count = o == Qt::Horizontal ? table->columnCount() : table->rowCount();
+    for (int i = 0; i < count; ++i) {
+      QTableWidgetItem* item = HeaderItem(table, o, i);
+      if (!item) continue;
+      const QVariant id = item->data(kHeaderIdRole);
+      if (id.isValid())
+        item->setText(QText(ws, IdOf(id)) + item->data(kHeaderSuffixRole).toString());
+    }
+  }
+}
+
 void RetranslateWidget(QWidget* w, const Workspace& ws) {
   const QVariant text = w->property(kText);
   if (text.isValid()) ApplyText(w, Joined(ws, text.toList(), w->property(kJoiner).toString()));
@@ -69,6 +92,7 @@ void RetranslateWidget(QWidget* w, const Workspace& ws) {
     for (int i = 0; i < ids.size() && i < tabs->count(); ++i)
       if (ids[i].toInt() >= 0) tabs->setTabText(i, QText(ws, IdOf(ids[i])));
   }
+  if (auto* table = qobject_cast<QTableWidget*>(w)) RetranslateHeaders(table, ws);
   if (auto* combo = qobject_cast<QComboBox*>(w)) {
     const QVariantList ids = w->property(kItems).toList();
     for (int i = 0; i < ids.size() && i < combo->count(); ++i)
@@ -119,12 +143,32 @@ void SetTabTextId(QTabWidget* tabs, int index, const Workspace& ws, Msg id) {
 
 void AddItemId(QComboBox* combo, const Workspace& ws, Msg id, const QVariant& data) {
   combo->addItem(QText(ws, id), data);
-  SetListId(combo, kItems, combo->count() - 1, id);
+  // The ids of items gone with a clear() of the list are dropped.
+  QVariantList ids = combo->property(kItems).toList();
+  ids = ids.mid(0, combo->count() - 1);
+  while (ids.size() < combo->count() - 1) ids << -1;
+  ids << static_cast<int>(id);
+  combo->setProperty(kItems, ids);
 }
 
 void SetItemTextId(QComboBox* combo, int index, const Workspace& ws, Msg id) {
   SetListId(combo, kItems, index, id);
   combo->setItemText(index, QText(ws, id));
+}
+
+void SetHeaderTextId(QTableWidget* table, Qt::Orientation orientation, int section,
+                     const Workspace& ws, Msg id, const QString& suffix) {
+  QTableWidgetItem* item = HeaderItem(table, orientation, section);
+  if (!item) {
+    item = new QTableWidgetItem;
+    if (orientation == Qt::Horizontal)
+      table->setHorizontalHeaderItem(section, item);
+    else
+      table->setVerticalHeaderItem(section, item);
+  }
+  item->setData(kHeaderIdRole, static_cast<int>(id));
+  item->setData(kHeaderSuffixRole, suffix);
+  item->setText(QText(ws, id) + suffix);
 }
 
 void SetTextId(QAction* action, const Workspace& ws, Msg id, Msg tip) {
@@ -137,6 +181,10 @@ void SetTextId(QAction* action, const Workspace& ws, Msg id, Msg tip) {
   }
 }
 
+void SetRetranslateHook(QWidget* widget, const char* method) {
+  widget->setProperty(kHook, QByteArray(method));
+}
+
 void RetranslateTexts(QObject* root, const Workspace& ws) {
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   if (auto* w = qobject_cast<QWidget*>(root)) widgets.prepend(w);
@@ -144,6 +192,9 @@ void RetranslateTexts(QObject* root, const Workspace& ws) {
   QList<QAction*> actions = root->findChildren<QAction*>();
   if (auto* a = qobject_cast<QAction*>(root)) actions.prepend(a);
   for (QAction* a : actions) RetranslateAction(a, ws);
+  for (QWidget* w : widgets)
+    if (const QVariant hook = w->property(kHook); hook.isValid())
+      QMetaObject::invokeMethod(w, hook.toByteArray().constData(), Qt::DirectConnection);
 }
 
 }  // namespace vsk

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <Qt>
 #include <initializer_list>
 
 #include "core/vskmessages.h"
@@ -17,6 +18,7 @@ class QComboBox;
 class QLineEdit;
 class QObject;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 namespace vsk {
@@ -37,11 +39,27 @@ void SetTabTextId(QTabWidget* tabs, int index, const Workspace& ws, Msg id);
 // Adds a list item with a catalogue text; `data` as QComboBox::addItem's user data.
 void AddItemId(QComboBox* combo, const Workspace& ws, Msg id, const QVariant& data = {});
 void SetItemTextId(QComboBox* combo, int index, const Workspace& ws, Msg id);
+// The heading of column or row `section` of a table: the catalogue text followed by `suffix`
+// (a row number, say), which stays as it is.
+void SetHeaderTextId(QTableWidget* table, Qt::Orientation orientation, int section,
+                     const Workspace& ws, Msg id, const QString& suffix = {});
 // An action's text (and its tool tip, when `tip` is not Msg::Count_).
 void SetTextId(QAction* action, const Workspace& ws, Msg id, Msg tip = Msg::Count_);
 
+// The widget, given its catalogue text by SetTextId: `WithTextId(new QLabel(parent), ws, id)`.
+template <class W>
+W* WithTextId(W* widget, const Workspace& ws, Msg id) {
+  SetTextId(widget, ws, id);
+  return widget;
+}
+
+// A widget that builds texts of its own from the catalogue (a table whose headings come from
+// its sheet): RetranslateTexts calls its invokable method `method` once the texts kept by id
+// are set again.
+void SetRetranslateHook(QWidget* widget, const char* method);
+
 // Sets again, from the ids kept by the functions above, every text of `root` and of all the
-// widgets and actions it holds, in the language of `ws`.
+// widgets and actions it holds, in the language of `ws`; then runs the hooks of those widgets.
 void RetranslateTexts(QObject* root, const Workspace& ws);
 
 }  // namespace vsk

@@ -75,6 +75,19 @@ void ChartPlot::MakeDayAxes(const QString& bottomTitle, const QString& leftTitle
   connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceZeroLabel(); });
 }
 
+void ChartPlot::SetAxisTitles(const QString& bottomTitle, const QString& leftTitle) {
+  for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{bottom_, months_, days_})
+    if (axis) axis->setTitleText(bottomTitle);
+  if (left_) left_->setTitleText(leftTitle);
+}
+
+void ChartPlot::SetMonthNames(const QStringList& monthNames) {
+  if (!months_) return;
+  const QStringList labels = months_->categoriesLabels();
+  for (int m = 0; m < labels.size() && m < monthNames.size(); ++m)
+    if (labels[m] != monthNames[m]) months_->replaceLabel(labels[m], monthNames[m]);
+}
+
 void ChartPlot::SetValueRange(double min, double max) {
   if (max <= min) max = min + 1;
   left_->setRange(min, max);
@@ -118,6 +131,13 @@ QLineSeries* ChartPlot::AddZeroLine(const QString& title, bool inLegend) {
   zeroLabel_->setZValue(20);
   connect(zeroLine_, &QLineSeries::pointsReplaced, this, [this] { PlaceZeroLabel(); });
   return zeroLine_;
+}
+
+void ChartPlot::SetZeroTitle(const QString& title) {
+  if (!zeroLine_) return;
+  zeroLine_->setName(title);
+  zeroLabel_->setText(title);
+  PlaceZeroLabel();
 }
 
 void ChartPlot::ShowZeroLabel(bool shown) {

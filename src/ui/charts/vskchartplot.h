@@ -51,6 +51,10 @@ class ChartPlot : public QObject {
   // value axis on the left, drawn top down when `reversed`.
   void MakeDayAxes(const QString& bottomTitle, const QString& leftTitle, bool reversed,
                    int tickDays);
+  // The titles of the bottom and left axes, again after a change of language.
+  void SetAxisTitles(const QString& bottomTitle, const QString& leftTitle);
+  // The labels of the month axis, again after a change of language.
+  void SetMonthNames(const QStringList& monthNames);
   // The value range of the left axis as given, with labels at round steps from 0.
   void SetValueRange(double min, double max);
   // The days shown: from the first to the last day, at least one day wide.
@@ -58,6 +62,8 @@ class ChartPlot : public QObject {
   // A dashed black line of width 2 at value 0, with its title in bold just above it at the
   // right end of the plot; in the legend or not.
   QLineSeries* AddZeroLine(const QString& title, bool inLegend);
+  // The zero line's title, on the plot and in the legend.
+  void SetZeroTitle(const QString& title);
   // Shows or hides the zero line's title (the line itself follows its series' visibility).
   void ShowZeroLabel(bool shown);
   // Attaches a series to both axes.

@@ -19,12 +19,16 @@ const QColor kColours[kChartQuantityCount] = {
     QColor(34, 139, 34),   QColor(30, 90, 200), QColor(120, 180, 240),
 };
 
+QStringList MonthNames(const Workspace& ws) {
+  QStringList months;
+  for (int m = 1; m <= 12; ++m) months << QStd(MonthShortName(ws.texts, m));
+  return months;
+}
+
 }  // namespace
 
 ClimatePlot::ClimatePlot(QChart* chart, const Workspace& ws) : ChartPlot(chart), ws_(ws) {
-  QStringList months;
-  for (int m = 1; m <= 12; ++m) months << QStd(MonthShortName(ws_.texts, m));
-  MakeMonthAxes(months, QText(ws_, Msg::GuiChartMonth), QText(ws_, Msg::GuiChartValues));
+  MakeMonthAxes(MonthNames(ws_), QText(ws_, Msg::GuiChartMonth), QText(ws_, Msg::GuiChartValues));
   for (size_t q = 0; q < views_.size(); ++q) {
     View& v = views_[q];
     v.barTop = new QLineSeries;
@@ -56,6 +60,9 @@ void ClimatePlot::Fill(const ClimateChartData& data, const std::string& title) {
     v.line->setName(QStd(data_.series[q].title));
     v.bars->setName(v.line->name());
   }
+  // The month names and the bottom title in the language in force; Show sets the left title.
+  SetMonthNames(MonthNames(ws_));
+  SetAxisTitles(QText(ws_, Msg::GuiChartMonth), left_->titleText());
   chart_->setTitle(QStd(title));
 }
 

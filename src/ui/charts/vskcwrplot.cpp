@@ -17,7 +17,7 @@ const QColor kIrrColour(30, 90, 200);
 
 }  // namespace
 
-CwrPlot::CwrPlot(QChart* chart, const Workspace& ws) : ChartPlot(chart) {
+CwrPlot::CwrPlot(QChart* chart, const Workspace& ws) : ChartPlot(chart), ws_(ws) {
   MakeAxes(QText(ws, Msg::GuiChartMonth), QText(ws, Msg::UnitMmDec));
   bars_ = new QBarSeries;
   Attach(bars_);
@@ -52,6 +52,7 @@ void CwrPlot::Fill(const CwrChartSeries& series, const std::string& title) {
   FitValues(values);
   etcLine_->setName(QStd(series_.etcTitle));
   irrLine_->setName(QStd(series_.irrTitle));
+  SetAxisTitles(QText(ws_, Msg::GuiChartMonth), QText(ws_, Msg::UnitMmDec));
   chart_->setTitle(QStd(title));
 }
 

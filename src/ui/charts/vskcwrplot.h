@@ -29,7 +29,8 @@ class CwrPlot : public ChartPlot {
  public:
   CwrPlot(QChart* chart, const Workspace& ws);
 
-  // The decades of the bottom axis, the lines and the value range, with the chart's title.
+  // The decades of the bottom axis, the lines and the value range, with the chart's title and
+  // the axes' titles in the language in force.
   void Fill(const CwrChartSeries& series, const std::string& title);
   // Shows each quantity as bars or as a line after the switches; the depth effect.
   void Show(const CwrChartSwitches& switches);
@@ -39,6 +40,7 @@ class CwrPlot : public ChartPlot {
   QLineSeries* IrrLine() const { return irrLine_; }
 
  private:
+  const Workspace& ws_;
   QBarSeries* bars_ = nullptr;
   QLineSeries* etcLine_ = nullptr;
   QLineSeries* irrLine_ = nullptr;

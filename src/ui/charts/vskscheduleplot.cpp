@@ -66,6 +66,10 @@ DayBars::DayBars(const QString& title, QColor colour)
   area_->setBorderColor(colour.darker(130));
 }
 
+void DayBars::SetTitle(const QString& title) {
+  area_->setName(title);
+}
+
 void DayBars::Fill(const std::vector<DayValue>& values, double offset, double width) {
   QList<QPointF> top;
   top.reserve(static_cast<qsizetype>(values.size() * 4));
@@ -83,7 +87,7 @@ void DayBars::Fill(const std::vector<DayValue>& values, double offset, double wi
 // ---- dry crop ----
 
 DrySchedulePlot::DrySchedulePlot(QChart* chart, const Workspace& ws)
-    : ChartPlot(chart), bars_(QText(ws, Msg::SchChartDepletion), kRed) {
+    : ChartPlot(chart), ws_(ws), bars_(QText(ws, Msg::SchChartDepletion), kRed) {
   MakeDayAxes(QText(ws, Msg::SchChartBottomAxis), QText(ws, Msg::SchChartLeftAxis), true, 5);
   // Drawn first, so that the lines stay visible over the bars.
   Attach(bars_.Series());
@@ -92,9 +96,16 @@ DrySchedulePlot::DrySchedulePlot(QChart* chart, const Workspace& ws)
   tam_ = MakeLine(QColor(34, 139, 34), 2);
   for (QLineSeries* line : {depletion_, ram_, tam_}) Attach(line);
   fieldCapacity_ = AddZeroLine(QText(ws, Msg::SchChartFieldCapacity), false);
-  depletion_->setName(QText(ws, Msg::SchChartDepletion));
-  ram_->setName(QText(ws, Msg::SchChartRam));
-  tam_->setName(QText(ws, Msg::SchChartTam));
+  SetTexts();
+}
+
+void DrySchedulePlot::SetTexts() {
+  SetAxisTitles(QText(ws_, Msg::SchChartBottomAxis), QText(ws_, Msg::SchChartLeftAxis));
+  SetZeroTitle(QText(ws_, Msg::SchChartFieldCapacity));
+  bars_.SetTitle(QText(ws_, Msg::SchChartDepletion));
+  depletion_->setName(QText(ws_, Msg::SchChartDepletion));
+  ram_->setName(QText(ws_, Msg::SchChartRam));
+  tam_->setName(QText(ws_, Msg::SchChartTam));
 }
 
 void DrySchedulePlot::Fill(const DryScheduleChart& data, const std::string& title) {
@@ -106,6 +117,7 @@ void DrySchedulePlot::Fill(const DryScheduleChart& data, const std::string& titl
   SetValueRange(data.range.min, data.range.max);
   const auto [first, last] = DaySpan(data.depletion);
   SetDayRange(first, last);
+  SetTexts();
   chart_->setTitle(QStd(title));
 }
 
@@ -130,6 +142,7 @@ void DrySchedulePlot::Show(const DryScheduleSwitches& switches) {
 
 RiceSchedulePlot::RiceSchedulePlot(QChart* chart, const Workspace& ws)
     : ChartPlot(chart),
+      ws_(ws),
       satBars_(QText(ws, Msg::SchChartDeplSat), kRiceLooks[0].colour),
       smBars_(QText(ws, Msg::SchChartDeplSm), kRiceLooks[1].colour) {
   MakeDayAxes(QText(ws, Msg::SchChartBottomAxis), QText(ws, Msg::SchChartLeftAxis), true, 5);
@@ -138,13 +151,22 @@ RiceSchedulePlot::RiceSchedulePlot(QChart* chart, const Workspace& ws)
   for (int s = 0; s < kRiceSeriesCount - 1; ++s) {
     const RiceLook& look = kRiceLooks[s];
     lines_[static_cast<size_t>(s)] = MakeLine(look.colour, look.width, look.style);
-    lines_[static_cast<size_t>(s)]->setName(QText(ws, look.title));
     Attach(lines_[static_cast<size_t>(s)]);
   }
   lines_[static_cast<size_t>(RiceSeries::Zero)] =
       AddZeroLine(QText(ws, Msg::SchChartZeroDepletion), true);
   // Eight series: their names stand whole in a column beside the plot.
   chart_->legend()->setAlignment(Qt::AlignRight);
+  SetTexts();
+}
+
+void RiceSchedulePlot::SetTexts() {
+  SetAxisTitles(QText(ws_, Msg::SchChartBottomAxis), QText(ws_, Msg::SchChartLeftAxis));
+  SetZeroTitle(QText(ws_, Msg::SchChartZeroDepletion));
+  satBars_.SetTitle(QText(ws_, Msg::SchChartDeplSat));
+  smBars_.SetTitle(QText(ws_, Msg::SchChartDeplSm));
+  for (int s = 0; s < kRiceSeriesCount - 1; ++s)
+    lines_[static_cast<size_t>(s)]->setName(QText(ws_, kRiceLooks[s].title));
 }
 
 void RiceSchedulePlot::Fill(const RiceScheduleChart& data, const std::string& title) {
@@ -156,6 +178,7 @@ void RiceSchedulePlot::Fill(const RiceScheduleChart& data, const std::string& ti
   SetValueRange(data.range.min, data.range.max);
   const auto [first, last] = DaySpan(data.of(RiceSeries::Zero));
   SetDayRange(first, last);
+  SetTexts();
   chart_->setTitle(QStd(title));
 }
 

@@ -22,6 +22,7 @@ class DayBars {
  public:
   DayBars(const QString& title, QColor colour);
   QAreaSeries* Series() const { return area_; }
+  void SetTitle(const QString& title);
   // `offset` and `width` place each bar within its day (in days).
   void Fill(const std::vector<DayValue>& values, double offset, double width);
 
@@ -56,6 +57,10 @@ class DrySchedulePlot : public ChartPlot {
   QAreaSeries* DepletionBars() const { return bars_.Series(); }
 
  private:
+  // The names of the series and the axes' titles in the language in force.
+  void SetTexts();
+
+  const Workspace& ws_;
   DayBars bars_;
   QLineSeries* depletion_ = nullptr;
   QLineSeries* ram_ = nullptr;
@@ -83,6 +88,9 @@ class RiceSchedulePlot : public ChartPlot {
   QAreaSeries* SmBars() const { return smBars_.Series(); }
 
  private:
+  void SetTexts();
+
+  const Workspace& ws_;
   std::array<QLineSeries*, kRiceSeriesCount> lines_ = {};
   DayBars satBars_;
   DayBars smBars_;

@@ -18,23 +18,26 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskqtui.h"
+#include "ui/base/vsktextid.h"
 #include "ui/dialogs/vskhelpform.h"
 
 namespace vsk {
 
 TWelcomeForm::TWelcomeForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("WelcomeForm"));
-  setWindowTitle(QText(ws_, Msg::GuiWelcomeCaption));
+  SetTitleId(this, ws_, Msg::GuiWelcomeCaption);
   auto* layout = new QVBoxLayout(this);
   auto* text = new QPlainTextEdit(this);
   text->setReadOnly(true);
   text->setPlainText(MessageText(ws_.text(Msg::GuiWelcomeText)));
   text->setMinimumSize(520, 260);
   layout->addWidget(text);
-  noShow_ = new QCheckBox(QText(ws_, Msg::GuiWelcomeNoShow), this);
+  noShow_ = new QCheckBox(this);
+  SetTextId(noShow_, ws_, Msg::GuiWelcomeNoShow);
   noShow_->setChecked(!ws_.options.showgeneralinfo);
   layout->addWidget(noShow_);
-  ok_ = new QPushButton(QText(ws_, Msg::GuiOk), this);
+  ok_ = new QPushButton(this);
+  SetTextId(ok_, ws_, Msg::GuiOk);
   ok_->setDefault(true);
   layout->addWidget(ok_, 0, Qt::AlignRight);
   connect(ok_, &QPushButton::clicked, this, &TWelcomeForm::OkClicked);
@@ -50,7 +53,7 @@ void TWelcomeForm::OkClicked() {
 
 TAboutForm::TAboutForm(Workspace& ws, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutForm"));
-  setWindowTitle(QText(ws, Msg::GuiAbout));
+  SetTitleId(this, ws, Msg::GuiAbout);
   auto* layout = new QVBoxLayout(this);
   pages_ = new QTabWidget(this);
   const Msg captions[3] = {Msg::GuiAbout, Msg::GuiLegalNotice, Msg::GuiDisclaimer};
@@ -58,22 +61,27 @@ TAboutForm::TAboutForm(Workspace& ws, QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < 3; ++i) {
     auto* page = new QWidget(pages_);
     auto* v = new QVBoxLayout(page);
-    auto* name = new QLabel(QText(ws, Msg::GuiProgramName), page);
+    auto* name = new QLabel(page);
+    SetTextId(name, ws, Msg::GuiProgramName);
     QFont big = name->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     name->setFont(big);
     v->addWidget(name);
-    v->addWidget(new QLabel(QText(ws, Msg::GuiVersion), page));
+    auto* version = new QLabel(page);
+    SetTextId(version, ws, Msg::GuiVersion);
+    v->addWidget(version);
     auto* text = new QPlainTextEdit(page);
     text->setReadOnly(true);
     text->setPlainText(MessageText(ws.text(texts[i])));
     v->addWidget(text);
-    pages_->addTab(page, QText(ws, captions[i]));
+    pages_->addTab(page, QString());
+    SetTabTextId(pages_, i, ws, captions[i]);
   }
   pages_->setCurrentIndex(0);
   layout->addWidget(pages_);
-  auto* ok = new QPushButton(QText(ws, Msg::GuiOk), this);
+  auto* ok = new QPushButton(this);
+  SetTextId(ok, ws, Msg::GuiOk);
   ok->setDefault(true);
   layout->addWidget(ok, 0, Qt::AlignRight);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -88,7 +96,7 @@ std::optional<QSize> AskPictureSize(const Workspace& ws, QSize initial) {
   QDialog dialog;
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setObjectName(QStringLiteral("PictureSizeForm"));
-  dialog.setWindowTitle(QText(ws, Msg::GuiPictureSize));
+  SetTitleId(&dialog, ws, Msg::GuiPictureSize);
   auto* form = new QFormLayout(&dialog);
   QSpinBox* sides[2] = {};
   const Msg labels[2] = {Msg::GuiPictureWidth, Msg::GuiPictureHeight};
@@ -99,7 +107,9 @@ std::optional<QSize> AskPictureSize(const Workspace& ws, QSize initial) {
                                    : QStringLiteral("PictureHeight"));
     sides[i]->setRange(16, 10000);
     sides[i]->setValue(std::clamp(values[i], 16, 10000));
-    form->addRow(QText(ws, labels[i]), sides[i]);
+    auto* label = new QLabel(&dialog);
+    SetTextId(label, ws, labels[i]);
+    form->addRow(label, sides[i]);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

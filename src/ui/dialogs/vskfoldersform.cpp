@@ -15,6 +15,7 @@
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 #include "ui/dialogs/vskhelpform.h"
 
 namespace vsk {
@@ -23,18 +24,18 @@ namespace vsk {
 
 TDirSelectForm::TDirSelectForm(Workspace& ws, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DirSelectForm"));
-  setWindowTitle(QText(ws, Msg::DirSelectCaption));
+  SetTitleId(this, ws, Msg::DirSelectCaption);
   auto* layout = new QVBoxLayout(this);
   pathLabel_ = new QLabel(this);
   pathLabel_->setObjectName(QStringLiteral("DirLabel"));
   pathLabel_->setWordWrap(true);
   layout->addWidget(pathLabel_);
-  layout->addWidget(new QLabel(QText(ws, Msg::DirSelectFolders), this));
+  layout->addWidget(WithTextId(new QLabel(this), ws, Msg::DirSelectFolders));
   folders_ = new QListWidget(this);
   folders_->setObjectName(QStringLiteral("DirectoryList"));
   folders_->setMinimumSize(360, 240);
   layout->addWidget(folders_);
-  layout->addWidget(new QLabel(QText(ws, Msg::DirSelectDrives), this));
+  layout->addWidget(WithTextId(new QLabel(this), ws, Msg::DirSelectDrives));
   drives_ = new QComboBox(this);
   drives_->setObjectName(QStringLiteral("DriveList"));
   QStringList roots{QDir::homePath()};
@@ -44,8 +45,10 @@ TDirSelectForm::TDirSelectForm(Workspace& ws, QWidget* parent) : QDialog(parent)
   drives_->addItems(roots);
   layout->addWidget(drives_);
   auto* buttons = new QDialogButtonBox(this);
-  ok_ = buttons->addButton(QText(ws, Msg::GuiOk), QDialogButtonBox::AcceptRole);
-  QPushButton* cancel = buttons->addButton(QText(ws, Msg::OptCancel), QDialogButtonBox::RejectRole);
+  ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+  SetTextId(ok_, ws, Msg::GuiOk);
+  QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+  SetTextId(cancel, ws, Msg::OptCancel);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -73,7 +76,7 @@ void TDirSelectForm::FolderOpened(const QString& name) {
 
 TFoldersForm::TFoldersForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("FoldersForm"));
-  setWindowTitle(QText(ws_, Msg::FoldersCaption));
+  SetTitleId(this, ws_, Msg::FoldersCaption);
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   struct Row {
@@ -94,10 +97,10 @@ TFoldersForm::TFoldersForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     edit->setObjectName(QString::fromLatin1(row.name));
     edit->setReadOnly(true);
     edit->setMinimumWidth(360);
-    auto* browse = new QPushButton(QText(ws_, Msg::FoldersBrowse), this);
+    auto* browse = WithTextId(new QPushButton(this), ws_, Msg::FoldersBrowse);
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, [this, kind = row.kind] { Browse(kind); });
-    grid->addWidget(new QLabel(QText(ws_, row.label), this), line, 0);
+    grid->addWidget(WithTextId(new QLabel(this), ws_, row.label), line, 0);
     grid->addWidget(edit, line, 1);
     grid->addWidget(browse, line, 2);
     fields_[k] = edit;
@@ -106,10 +109,14 @@ TFoldersForm::TFoldersForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
   }
   layout->addLayout(grid);
   auto* buttons = new QDialogButtonBox(this);
-  ok_ = buttons->addButton(QText(ws_, Msg::GuiOk), QDialogButtonBox::AcceptRole);
-  cancel_ = buttons->addButton(QText(ws_, Msg::OptCancel), QDialogButtonBox::RejectRole);
-  saveDefault_ = buttons->addButton(QText(ws_, Msg::GuiSaveDefault), QDialogButtonBox::ActionRole);
-  help_ = buttons->addButton(QText(ws_, Msg::OptHelp), QDialogButtonBox::HelpRole);
+  ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+  SetTextId(ok_, ws_, Msg::GuiOk);
+  cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+  SetTextId(cancel_, ws_, Msg::OptCancel);
+  saveDefault_ = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+  SetTextId(saveDefault_, ws_, Msg::GuiSaveDefault);
+  help_ = buttons->addButton(QString(), QDialogButtonBox::HelpRole);
+  SetTextId(help_, ws_, Msg::OptHelp);
   connect(help_, &QPushButton::clicked, this,
           [this] { ShowHelpFrom(this, "file-locations.html"); });
   AddHelpKey(this, [] { return std::string("file-locations.html"); });

@@ -22,6 +22,7 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -42,11 +43,11 @@ std::pair<QString, QString> SplitTopic(const QString& topic) {
   return {topic.left(hash), topic.mid(hash + 1)};
 }
 
-QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text,
+QToolButton* ToolButton(QWidget* parent, const char* name, const Workspace& ws, Msg text,
                         QStyle::StandardPixmap icon) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setText(text);
+  SetTextId(b, ws, text);
   b->setIcon(parent->style()->standardIcon(icon));
   b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   b->setAutoRaise(true);
@@ -58,14 +59,15 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text,
 THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Window), ws_(ws) {
   setObjectName(QStringLiteral("HelpForm"));
   setWindowTitle(QText(ws_, Msg::HelpCaption));
+  // The caption holds the page's title: a language switch builds it again.
+  SetRetranslateHook(this, "ShowTexts");
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
 
   auto* bar = new QHBoxLayout;
-  back_ = ToolButton(this, "HelpBackButton", QText(ws_, Msg::HelpBack), QStyle::SP_ArrowBack);
-  forward_ =
-      ToolButton(this, "HelpForwardButton", QText(ws_, Msg::HelpForward), QStyle::SP_ArrowForward);
-  home_ = ToolButton(this, "HelpHomeButton", QText(ws_, Msg::HelpHome), QStyle::SP_DirHomeIcon);
+  back_ = ToolButton(this, "HelpBackButton", ws_, Msg::HelpBack, QStyle::SP_ArrowBack);
+  forward_ = ToolButton(this, "HelpForwardButton", ws_, Msg::HelpForward, QStyle::SP_ArrowForward);
+  home_ = ToolButton(this, "HelpHomeButton", ws_, Msg::HelpHome, QStyle::SP_DirHomeIcon);
   bar->addWidget(back_);
   bar->addWidget(forward_);
   bar->addWidget(home_);
@@ -80,11 +82,12 @@ THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Windo
   contents_->setHeaderHidden(true);
   contents_->setRootIsDecorated(true);
   contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tabs_->addTab(contents_, QText(ws_, Msg::HelpContents));
+  tabs_->addTab(contents_, QString());
+  SetTabTextId(tabs_, 0, ws_, Msg::HelpContents);
 
   auto* searchPage = new QWidget(tabs_);
   auto* searchLayout = new QVBoxLayout(searchPage);
-  searchLayout->addWidget(new QLabel(QText(ws_, Msg::HelpSearchLabel), searchPage));
+  searchLayout->addWidget(WithTextId(new QLabel(searchPage), ws_, Msg::HelpSearchLabel));
   searchField_ = new QLineEdit(searchPage);
   searchField_->setObjectName(QStringLiteral("HelpSearchField"));
   searchField_->setClearButtonEnabled(true);
@@ -99,7 +102,8 @@ THelpForm::THelpForm(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Windo
   results_->setWordWrap(true);
   results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   searchLayout->addWidget(results_, 1);
-  tabs_->addTab(searchPage, QText(ws_, Msg::HelpSearch));
+  tabs_->addTab(searchPage, QString());
+  SetTabTextId(tabs_, 1, ws_, Msg::HelpSearch);
 
   browser_ = new QTextBrowser(splitter);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
@@ -221,10 +225,7 @@ void THelpForm::SourceChanged(const QUrl& url) {
   if (!url.isLocalFile()) return;
   const QString page = QFileInfo(url.toLocalFile()).fileName();
   current_ = url.hasFragment() ? page + QLatin1Char('#') + url.fragment() : page;
-  const QString caption = QText(ws_, Msg::HelpCaption);
-  const QString title = browser_->documentTitle();
-  setWindowTitle(title.isEmpty() || title == caption ? caption
-                                                     : caption + QStringLiteral(" - ") + title);
+  ShowCaption();
   // The contents tree shows where the page stands: the entry of the topic, else of its page.
   QTreeWidgetItem* found = nullptr;
   for (QTreeWidgetItemIterator it(contents_); *it && !found; ++it)
@@ -235,6 +236,18 @@ void THelpForm::SourceChanged(const QUrl& url) {
     const QSignalBlocker block(contents_);
     contents_->setCurrentItem(found);
   }
+}
+
+void THelpForm::ShowCaption() {
+  const QString caption = QText(ws_, Msg::HelpCaption);
+  const QString title = browser_->documentTitle();
+  setWindowTitle(title.isEmpty() || title == caption ? caption
+                                                     : caption + QStringLiteral(" - ") + title);
+}
+
+void THelpForm::ShowTexts() {
+  ShowCaption();
+  if (!searchField_->text().isEmpty()) Search(searchField_->text());
 }
 
 void THelpForm::Search(const QString& words) {

@@ -42,6 +42,8 @@ class THelpForm : public QWidget {
   QString CurrentTopic() const { return current_; }
   // Fills the result list with the pages that hold every word of `words`.
   void Search(const QString& words);
+  // The caption (with the page's title) and the search's note again, in the language in force.
+  Q_INVOKABLE void ShowTexts();
 
   // ---- for tests and scripts ----
   QTextBrowser* Browser() const { return browser_; }
@@ -58,6 +60,7 @@ class THelpForm : public QWidget {
   void BuildContents(const QString& indexHtml);
   void LinkClicked(const QUrl& url);
   void SourceChanged(const QUrl& url);
+  void ShowCaption();
   void ResultChosen();
   // The page file of a topic when the folder holds it, else an empty text.
   QString PageFile(const QString& page) const;

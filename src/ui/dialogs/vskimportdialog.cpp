@@ -17,6 +17,7 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 #include "ui/dialogs/vskhelpform.h"
 
 namespace vsk {
@@ -45,17 +46,20 @@ TImportDialog::TImportDialog(Workspace& ws, const CsvTable& table, const ImportM
                              QWidget* parent)
     : QDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("ImportDialog"));
-  setWindowTitle(QText(ws_, Msg::ImportCaption));
+  SetTitleId(this, ws_, Msg::ImportCaption);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildColumns(table, mapping));
   layout->addWidget(BuildPreview(table));
   layout->addWidget(BuildStation());
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  ok_ = buttons->button(QDialogButtonBox::Ok);
-  ok_->setText(QText(ws_, Msg::GuiOk));
+  // Buttons of catalogue texts by role: a standard button takes the toolkit's own text again
+  // when the language changes.
+  auto* buttons = new QDialogButtonBox(this);
+  ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+  SetTextId(ok_, ws_, Msg::GuiOk);
   ok_->setDefault(true);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QText(ws_, Msg::OptCancel));
-  help_ = buttons->addButton(QText(ws_, Msg::OptHelp), QDialogButtonBox::HelpRole);
+  SetTextId(buttons->addButton(QString(), QDialogButtonBox::RejectRole), ws_, Msg::OptCancel);
+  help_ = buttons->addButton(QString(), QDialogButtonBox::HelpRole);
+  SetTextId(help_, ws_, Msg::OptHelp);
   help_->setObjectName(QStringLiteral("HelpButton"));
   help_->setAutoDefault(false);
   connect(help_, &QPushButton::clicked, this, [this] { ShowHelpFrom(this, "import.html"); });
@@ -66,14 +70,13 @@ TImportDialog::TImportDialog(Workspace& ws, const CsvTable& table, const ImportM
 }
 
 QWidget* TImportDialog::BuildColumns(const CsvTable& table, const ImportMapping& mapping) {
-  auto* box = new QGroupBox(QText(ws_, Msg::ImportColumnsBox), this);
+  auto* box = WithTextId(new QGroupBox(this), ws_, Msg::ImportColumnsBox);
   auto* layout = new QVBoxLayout(box);
   const int count = static_cast<int>(table.header.size());
   columns_ = new QTableWidget(count, 3, box);
   columns_->setObjectName(QStringLiteral("ImportColumns"));
-  columns_->setHorizontalHeaderLabels({QText(ws_, Msg::ImportHeadColumn),
-                                       QText(ws_, Msg::ImportHeadQuantity),
-                                       QText(ws_, Msg::ImportHeadUnit)});
+  const Msg heads[3] = {Msg::ImportHeadColumn, Msg::ImportHeadQuantity, Msg::ImportHeadUnit};
+  for (int c = 0; c < 3; ++c) SetHeaderTextId(columns_, Qt::Horizontal, c, ws_, heads[c]);
   columns_->verticalHeader()->setVisible(false);
   columns_->setSelectionMode(QAbstractItemView::NoSelection);
   for (int c = 0; c < count; ++c) {
@@ -81,7 +84,7 @@ QWidget* TImportDialog::BuildColumns(const CsvTable& table, const ImportMapping&
     auto* quantity = new QComboBox(columns_);
     quantity->setObjectName(QStringLiteral("Quantity%1").arg(c));
     for (ImportQuantity q : kImportQuantities)
-      quantity->addItem(QView(QuantityName(ws_.texts, q)), static_cast<int>(q));
+      AddItemId(quantity, ws_, QuantityMsg(q), static_cast<int>(q));
     auto* unit = new QComboBox(columns_);
     unit->setObjectName(QStringLiteral("Unit%1").arg(c));
     quantity_.push_back(quantity);
@@ -119,22 +122,22 @@ QWidget* TImportDialog::BuildColumns(const CsvTable& table, const ImportMapping&
 }
 
 QWidget* TImportDialog::BuildPreview(const CsvTable& table) {
-  auto* box = new QGroupBox(QText(ws_, Msg::ImportPreviewBox), this);
+  auto* box = WithTextId(new QGroupBox(this), ws_, Msg::ImportPreviewBox);
   auto* layout = new QVBoxLayout(box);
   const int rows = static_cast<int>(std::min<size_t>(table.rows.size(), kPreviewRows));
   const int count = static_cast<int>(table.header.size());
   preview_ = new QTableWidget(rows, count, box);
   preview_->setObjectName(QStringLiteral("ImportPreview"));
-  QStringList heads, lines;
+  QStringList heads;
   for (const std::string& name : table.header) heads << QStd(name);
   preview_->setHorizontalHeaderLabels(heads);
   for (int r = 0; r < rows; ++r) {
     const CsvRow& row = table.rows[static_cast<size_t>(r)];
-    lines << QStringLiteral("%1 %2").arg(QText(ws_, Msg::ImportLine)).arg(row.line);
+    SetHeaderTextId(preview_, Qt::Vertical, r, ws_, Msg::ImportLine,
+                    QStringLiteral(" %1").arg(row.line));
     for (int c = 0; c < count && static_cast<size_t>(c) < row.cells.size(); ++c)
       preview_->setItem(r, c, ReadOnlyItem(QStd(row.cells[static_cast<size_t>(c)])));
   }
-  preview_->setVerticalHeaderLabels(lines);
   preview_->resizeColumnsToContents();
   preview_->setMinimumHeight(TableHeight(preview_, std::min(rows, 5)));
   layout->addWidget(preview_);
@@ -142,7 +145,7 @@ QWidget* TImportDialog::BuildPreview(const CsvTable& table) {
 }
 
 QWidget* TImportDialog::BuildStation() {
-  auto* box = new QGroupBox(QText(ws_, Msg::ImportStationBox), this);
+  auto* box = WithTextId(new QGroupBox(this), ws_, Msg::ImportStationBox);
   auto* grid = new QGridLayout(box);
   auto field = [this, box](const char* name, int maxLength) {
     auto* e = new QLineEdit(box);
@@ -156,11 +159,12 @@ QWidget* TImportDialog::BuildStation() {
   latitude_ = field("ImportLatitudeEdit", 5);
   hemisphere_ = new QComboBox(box);
   hemisphere_->setObjectName(QStringLiteral("ImportLatitudeBox"));
-  hemisphere_->addItems({QText(ws_, Msg::OutNorth), QText(ws_, Msg::OutSouth)});
-  grid->addWidget(new QLabel(QText(ws_, Msg::OutAltitude), box), 0, 0);
+  AddItemId(hemisphere_, ws_, Msg::OutNorth);
+  AddItemId(hemisphere_, ws_, Msg::OutSouth);
+  grid->addWidget(WithTextId(new QLabel(box), ws_, Msg::OutAltitude), 0, 0);
   grid->addWidget(altitude_, 0, 1);
-  grid->addWidget(new QLabel(QText(ws_, Msg::OutAltitudeUnit), box), 0, 2);
-  grid->addWidget(new QLabel(QText(ws_, Msg::OutLatitude), box), 1, 0);
+  grid->addWidget(WithTextId(new QLabel(box), ws_, Msg::OutAltitudeUnit), 0, 2);
+  grid->addWidget(WithTextId(new QLabel(box), ws_, Msg::OutLatitude), 1, 0);
   grid->addWidget(latitude_, 1, 1);
   grid->addWidget(hemisphere_, 1, 2);
   grid->setColumnStretch(3, 1);
@@ -173,7 +177,7 @@ void TImportDialog::FillUnits(int column, ImportUnit unit) {
       static_cast<ImportQuantity>(quantity_[static_cast<size_t>(column)]->currentData().toInt());
   box->clear();
   for (ImportUnit u : UnitsOf(q))
-    if (u != ImportUnit::None) box->addItem(QView(UnitName(ws_.texts, u)), static_cast<int>(u));
+    if (u != ImportUnit::None) AddItemId(box, ws_, UnitMsg(u), static_cast<int>(u));
   box->setEnabled(box->count() > 1);
   const int at = box->findData(static_cast<int>(unit));
   if (at >= 0) box->setCurrentIndex(at);

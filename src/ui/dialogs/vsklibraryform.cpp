@@ -12,6 +12,7 @@
 #include "core/vskworkspace.h"
 #include "crop/vskcropsoilcalc.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -57,9 +58,9 @@ QString ProblemsText(const Workspace& ws, const Library& library) {
 TLibraryForm::TLibraryForm(Workspace& ws, bool crops, QWidget* parent)
     : QDialog(parent), ws_(ws), crops_(crops), library_(ReadLibrary(LibraryFolders())) {
   setObjectName(QStringLiteral("LibraryForm"));
-  setWindowTitle(QText(ws_, crops ? Msg::GuiCropLibrary : Msg::GuiSoilLibrary));
+  SetTitleId(this, ws_, crops ? Msg::GuiCropLibrary : Msg::GuiSoilLibrary);
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(QText(ws_, Msg::GuiLibrarySearch), this);
+  auto* label = WithTextId(new QLabel(this), ws_, Msg::GuiLibrarySearch);
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("LibrarySearchEdit"));
   label->setBuddy(search_);

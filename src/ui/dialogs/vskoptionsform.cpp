@@ -17,8 +17,8 @@
 
 namespace vsk {
 
-TOptionsForm::TOptionsForm(Shell& main)
-    : QDialog(main.DialogParent()), main_(main), ws_(main.ws()) {
+TOptionsForm::TOptionsForm(Shell& shell)
+    : QDialog(shell.DialogParent()), shell_(shell), ws_(shell.ws()) {
   setObjectName(QStringLiteral("OptionsForm"));
   SetTitleId(this, ws_, Msg::OptCaption);
   pages_ = new QTabWidget(this);
@@ -115,9 +115,10 @@ void TOptionsForm::ChoosePages(OptionsOpening opening) {
     pages_->setTabVisible(pages_->indexOf(Page(page)), on);
   };
   if (opening == OptionsOpening::AllPages) {
-    const bool dryAdjusted = main_.Window(WindowSlot::CropSchedule) && ws_.session.ScheduleAdjusted;
+    const bool dryAdjusted =
+        shell_.Window(WindowSlot::CropSchedule) && ws_.session.ScheduleAdjusted;
     const bool riceAdjusted =
-        main_.Window(WindowSlot::RiceSchedule) && ws_.session.ScheduleAdjusted;
+        shell_.Window(WindowSlot::RiceSchedule) && ws_.session.ScheduleAdjusted;
     show(OptionPage::Eto, true);
     show(OptionPage::Rain, true);
     show(OptionPage::NonRice, !dryAdjusted);
@@ -131,12 +132,12 @@ void TOptionsForm::ChoosePages(OptionsOpening opening) {
   for (OptionPage p : {OptionPage::Eto, OptionPage::Rain, OptionPage::NonRice, OptionPage::Rice,
                        OptionPage::LandPrep})
     show(p, false);
-  if (main_.ModuleButtonDown(ModuleButton::Climate)) {
+  if (shell_.ModuleButtonDown(ModuleButton::Climate)) {
     show(OptionPage::Eto, true);
     if (ws_.session.EtoKind == 0) eto_->EnableTemperature();
-  } else if (main_.ModuleButtonDown(ModuleButton::Rain)) {
+  } else if (shell_.ModuleButtonDown(ModuleButton::Rain)) {
     show(OptionPage::Rain, true);
-  } else if (main_.ModuleButtonDown(ModuleButton::Schedule)) {
+  } else if (shell_.ModuleButtonDown(ModuleButton::Schedule)) {
     show(OptionPage::NonRice, ws_.session.CropIsDry);
     show(OptionPage::Rice, !ws_.session.CropIsDry);
     show(OptionPage::LandPrep, !ws_.session.CropIsDry);
@@ -146,14 +147,14 @@ void TOptionsForm::ChoosePages(OptionsOpening opening) {
 // Every page shows the option set, with the inner pages its lists choose.
 void TOptionsForm::LoadControls() {
   for (TOptionsPage* page : page_) page->load(ws_.options);
-  eto_->SetEstimateAll(main_.EstimateNewData());
+  eto_->SetEstimateAll(shell_.EstimateNewData());
   for (TOptionsPage* page : page_) page->SelectDependentPages();
 }
 
 // The climate/ETo and rain pages are always stored, the others while shown. The climate data
 // in memory are converted to the units chosen.
 void TOptionsForm::ApplyControls() {
-  main_.SetEstimateNewData(eto_->EstimateAll());
+  shell_.SetEstimateNewData(eto_->EstimateAll());
   eto_->store(ws_.options);
   ChangeClimateUnits(ws_, UnitsOf(ws_.options), eto_->Units());
   rain_->store(ws_.options);
@@ -196,7 +197,7 @@ void TOptionsForm::OkClicked() {
   // and their save question offers to keep the method with them.
   if (ws_.session.HasData(DataKind::Rain) && !SameRainFileMethod(before, ws_.options))
     ws_.session.StatusOf(DataKind::Rain) = dsChanged;
-  main_.OptionsApplied(PageShown(OptionPage::NonRice), PageShown(OptionPage::Rice));
+  shell_.OptionsApplied(PageShown(OptionPage::NonRice), PageShown(OptionPage::Rice));
   accept();
 }
 

@@ -34,7 +34,7 @@ enum class OptionsOpening {
 class TOptionsForm : public QDialog {
   Q_OBJECT
  public:
-  explicit TOptionsForm(Shell& main);
+  explicit TOptionsForm(Shell& shell);
 
   // Chooses the pages and loads the controls, as each showing does; Show also runs the dialog.
   void Prepare(OptionsOpening opening);
@@ -80,7 +80,7 @@ class TOptionsForm : public QDialog {
   void SaveDefaultClicked();
   void ResetClicked();
 
-  Shell& main_;
+  Shell& shell_;
   Workspace& ws_;
   QTabWidget* pages_ = nullptr;
   TOptionsPage* page_[5] = {};

@@ -9,6 +9,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/base/vsktextid.h"
 #include "ui/dialogs/vskhelpform.h"
 
 namespace vsk {
@@ -16,20 +17,20 @@ namespace vsk {
 TUserdefschedule::TUserdefschedule(Workspace& ws, QWidget* parent)
     : QDialog(parent), sheet_(ws, UserDefColumn::Days) {
   setObjectName(QStringLiteral("Userdefschedule"));
-  setWindowTitle(QText(ws, Msg::UserDefCaption));
+  SetTitleId(this, ws, Msg::UserDefCaption);
   setModal(true);
   auto* outer = new QVBoxLayout(this);
   table_ = new SheetTable(ws, sheet_, this);
   table_->Table()->setObjectName(QStringLiteral("UserDefAliGrid"));
   outer->addWidget(table_, 1);
   auto* buttons = new QHBoxLayout;
-  load_ = new QPushButton(QText(ws, Msg::UserDefLoad), this);
+  load_ = WithTextId(new QPushButton(this), ws, Msg::UserDefLoad);
   load_->setObjectName(QStringLiteral("LoadscheduleButton"));
-  ok_ = new QPushButton(QText(ws, Msg::GuiOk), this);
+  ok_ = WithTextId(new QPushButton(this), ws, Msg::GuiOk);
   ok_->setObjectName(QStringLiteral("OKButton"));
-  cancel_ = new QPushButton(QText(ws, Msg::UserDefCancel), this);
+  cancel_ = WithTextId(new QPushButton(this), ws, Msg::UserDefCancel);
   cancel_->setObjectName(QStringLiteral("CancelButton"));
-  help_ = new QPushButton(QText(ws, Msg::OptHelp), this);
+  help_ = WithTextId(new QPushButton(this), ws, Msg::OptHelp);
   help_->setObjectName(QStringLiteral("HelpButton"));
   for (QPushButton* b : {load_, ok_, help_}) b->setAutoDefault(false);
   cancel_->setDefault(true);

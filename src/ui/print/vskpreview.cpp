@@ -19,6 +19,7 @@
 #include "core/vskglobal.h"
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -78,8 +79,8 @@ TVeskaroPreview::TVeskaroPreview(const Workspace& ws, QPrinter& printer, TReport
       tools->addSeparator();
     auto* button = new QToolButton(tools);
     button->setObjectName(QString::fromLatin1(c.name));
-    button->setText(QText(ws_, c.tip));
-    button->setToolTip(QText(ws_, c.tip));
+    SetTextId(button, ws_, c.tip);
+    SetToolTipId(button, ws_, c.tip);
     if (c.icon) {
       const QIcon icon = ToolkitIcon(c.icon);
       button->setIcon(icon);
@@ -186,7 +187,7 @@ void TVeskaroPreview::UpdateNavigation() {
   const Msg state = state_ == State::Ready  ? Msg::PreviewReady
                     : state_ == State::Busy ? Msg::PreviewBusy
                                             : Msg::PreviewFinished;
-  status_->setText(QText(ws_, state));
+  SetTextId(status_, ws_, state);
   pageText_->setText(QText(ws_, Msg::PreviewPage) + QString::number(current) +
                      QText(ws_, Msg::PreviewOf) + QString::number(count));
 }

@@ -20,6 +20,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/base/vsktextid.h"
 #include "ui/dialogs/vskhelpform.h"
 #include "ui/print/vskpreview.h"
 #include "ui/shell/vskwindowregistry.h"
@@ -82,40 +83,40 @@ TPrintForm::TPrintForm(Shell& shell)
   fontDialog_ = new TReportFontDialog(ws_, this);
   connect(fontDialog_, &QFontDialog::fontSelected, this, [this](const QFont& f) { font_ = f; });
   setObjectName(QStringLiteral("PrintForm"));
-  setWindowTitle(QText(ws_, Msg::PrintCaption));
+  SetTitleId(this, ws_, Msg::PrintCaption);
   auto* outer = new QVBoxLayout(this);
-  auto* selection = new QGroupBox(QText(ws_, Msg::PrintSelectionBox), this);
+  auto* selection = WithTextId(new QGroupBox(this), ws_, Msg::PrintSelectionBox);
   auto* grid = new QGridLayout(selection);
   for (size_t i = 0; i < boxes_.size(); ++i) {
     const PrintBoxRule& rule = PrintBoxRuleOf(static_cast<PrintBox>(i));
-    boxes_[i] = new QCheckBox(QText(ws_, rule.caption), selection);
+    boxes_[i] = WithTextId(new QCheckBox(selection), ws_, rule.caption);
     boxes_[i]->setObjectName(QString::fromLatin1(rule.control));
     grid->addWidget(boxes_[i], static_cast<int>(i % 8), static_cast<int>(i / 8));
   }
   connect(Box(PrintBox::Climate), &QCheckBox::clicked, this, [this] { ApplyRules(); });
-  auto* selectAll = new QPushButton(QText(ws_, Msg::PrintSelectAll), selection);
+  auto* selectAll = WithTextId(new QPushButton(selection), ws_, Msg::PrintSelectAll);
   connect(selectAll, &QPushButton::clicked, this, [this] { SelectAll(); });
   grid->addWidget(selectAll, 7, 1);
   outer->addWidget(selection);
 
   auto* row = new QHBoxLayout;
-  auto* months = new QGroupBox(QText(ws_, Msg::PrintDailyBox), this);
+  auto* months = WithTextId(new QGroupBox(this), ws_, Msg::PrintDailyBox);
   auto* monthsLayout = new QVBoxLayout(months);
-  currentMonth_ = new QRadioButton(QText(ws_, Msg::PrintCurrentMonth), months);
-  allMonths_ = new QRadioButton(QText(ws_, Msg::PrintAllMonths), months);
+  currentMonth_ = WithTextId(new QRadioButton(months), ws_, Msg::PrintCurrentMonth);
+  allMonths_ = WithTextId(new QRadioButton(months), ws_, Msg::PrintAllMonths);
   currentMonth_->setChecked(true);
   monthsLayout->addWidget(currentMonth_);
   monthsLayout->addWidget(allMonths_);
   row->addWidget(months);
-  auto* destination = new QGroupBox(QText(ws_, Msg::PrintDestinationBox), this);
+  auto* destination = WithTextId(new QGroupBox(this), ws_, Msg::PrintDestinationBox);
   auto* destLayout = new QGridLayout(destination);
-  toPrinter_ = new QRadioButton(QText(ws_, Msg::PrintToPrinter), destination);
-  toText_ = new QRadioButton(QText(ws_, Msg::PrintToText), destination);
-  toPdf_ = new QRadioButton(QText(ws_, Msg::PrintToPdf), destination);
+  toPrinter_ = WithTextId(new QRadioButton(destination), ws_, Msg::PrintToPrinter);
+  toText_ = WithTextId(new QRadioButton(destination), ws_, Msg::PrintToText);
+  toPdf_ = WithTextId(new QRadioButton(destination), ws_, Msg::PrintToPdf);
   toPrinter_->setChecked(true);
-  setup_ = new QPushButton(QText(ws_, Msg::GuiPrinterSetup), destination);
+  setup_ = WithTextId(new QPushButton(destination), ws_, Msg::GuiPrinterSetup);
   connect(setup_, &QPushButton::clicked, this, [this] { QPrintDialog(&printer_, this).exec(); });
-  commas_ = new QCheckBox(QText(ws_, Msg::PrintCommas), destination);
+  commas_ = WithTextId(new QCheckBox(destination), ws_, Msg::PrintCommas);
   destLayout->addWidget(toPrinter_, 0, 0);
   destLayout->addWidget(setup_, 0, 1);
   destLayout->addWidget(toText_, 1, 0);
@@ -127,11 +128,12 @@ TPrintForm::TPrintForm(Shell& shell)
   outer->addLayout(row);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* preview =
-      buttons->addButton(QText(ws_, Msg::PrintPreview), QDialogButtonBox::ActionRole);
-  buttons->addButton(QText(ws_, Msg::GuiOk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QText(ws_, Msg::PrintCancel), QDialogButtonBox::RejectRole);
-  help_ = buttons->addButton(QText(ws_, Msg::OptHelp), QDialogButtonBox::HelpRole);
+  QPushButton* preview = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+  SetTextId(preview, ws_, Msg::PrintPreview);
+  SetTextId(buttons->addButton(QString(), QDialogButtonBox::AcceptRole), ws_, Msg::GuiOk);
+  SetTextId(buttons->addButton(QString(), QDialogButtonBox::RejectRole), ws_, Msg::PrintCancel);
+  help_ = buttons->addButton(QString(), QDialogButtonBox::HelpRole);
+  SetTextId(help_, ws_, Msg::OptHelp);
   help_->setObjectName(QStringLiteral("HelpButton"));
   connect(help_, &QPushButton::clicked, this, [this] { ShowHelpFrom(this, "print.html"); });
   AddHelpKey(this, [] { return std::string("print.html"); });
@@ -141,7 +143,7 @@ TPrintForm::TPrintForm(Shell& shell)
   // The report font, beside the dialog's buttons: it holds for every destination but a text
   // file.
   auto* bottom = new QHBoxLayout;
-  auto* font = new QPushButton(QText(ws_, Msg::PrintFont), this);
+  auto* font = WithTextId(new QPushButton(this), ws_, Msg::PrintFont);
   font->setObjectName(QStringLiteral("FontButton"));
   font->setAutoDefault(false);
   connect(font, &QPushButton::clicked, this, [this] { ChooseFont(); });

@@ -1,23 +1,10 @@
 #include "ui/shell/vsklanguage.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QChart>
-#include <QChartView>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QHash>
-#include <QLabel>
 #include <QLibraryInfo>
-#include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
-#include <QTabWidget>
 #include <QTranslator>
-#include <QVariant>
-#include <QWidget>
 #include <array>
 
 #include "core/vskdatafolder.h"
@@ -35,43 +22,6 @@ constexpr std::array kLanguages = {
     Language{"fr", Msg::LanguageFrench, "French"},
     Language{"es", Msg::LanguageSpanish, "Spanish"},
 };
-
-constexpr const char* kPartsProperty = "vskCatalogueParts";
-
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Whole texts of the old language and the messages they are.
-class TextIndex {
- public:
-  TextIndex(const Texts& before, const Texts& after) : after_(after) {
-    for (int i = 0; i < static_cast<int>(Msg::Count_); ++i) {
-      const auto id = static_cast<Msg>(i);
-      if (IsFixedText(id)) continue;
-      const QString text = FromView(before(id));
-      // A later entry of the same wording takes the place of an earlier one.
-      if (!text.trimmed().isEmpty()) index_.insert(text, id);
-    }
-  }
-
-  // The new text of `text`, or `text` itself when it is not a catalogue text.
-  QString operator()(const QString& text) const {
-    const auto it = index_.constFind(text);
-    return it == index_.constEnd() ? text : FromView(after_(*it));
-  }
-
- private:
-  const Texts& after_;
-  QHash<QString, Msg> index_;
-};
-
-void RetranslateChart(QChart* chart, const TextIndex& tr) {
-  if (!chart) return;
-  chart->setTitle(tr(chart->title()));
-  for (QAbstractAxis* axis : chart->axes()) axis->setTitleText(tr(axis->titleText()));
-  for (QAbstractSeries* series : chart->series()) series->setName(tr(series->name()));
-}
 
 }  // namespace
 
@@ -140,52 +90,6 @@ void FillTexts(Texts& texts) {
         QCoreApplication::translate("Msg", source.data(), MsgName(id).data()).toUtf8();
     if (std::string_view(text.constData(), static_cast<size_t>(text.size())) != source)
       texts.Replace(id, text.toStdString());
-  }
-}
-
-void KeepCatalogueText(QWidget* widget, std::initializer_list<Msg> parts) {
-  QVariantList ids;
-  for (Msg id : parts) ids << static_cast<int>(id);
-  widget->setProperty(kPartsProperty, ids);
-}
-
-void RetranslateWidgets(QWidget* root, const Texts& before, const Texts& after) {
-  const TextIndex tr(before, after);
-  QList<QWidget*> widgets = root->findChildren<QWidget*>();
-  widgets.prepend(root);
-  for (QWidget* w : widgets) {
-    w->setWindowTitle(tr(w->windowTitle()));
-    if (!w->toolTip().isEmpty()) w->setToolTip(tr(w->toolTip()));
-    const QVariant parts = w->property(kPartsProperty);
-    if (parts.isValid()) {
-      QStringList texts;
-      for (const QVariant& id : parts.toList())
-        texts << FromView(after(static_cast<Msg>(id.toInt())));
-      if (auto* label = qobject_cast<QLabel*>(w)) label->setText(texts.join(QLatin1Char(' ')));
-      if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(texts.join(QLatin1Char(' ')));
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-      if (!label->text().isEmpty()) label->setText(tr(label->text()));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-      button->setText(tr(button->text()));
-    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-      group->setTitle(tr(group->title()));
-    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-      for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, tr(tabs->tabText(i)));
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, tr(combo->itemText(i)));
-    } else if (auto* menu = qobject_cast<QMenu*>(w)) {
-      menu->setTitle(tr(menu->title()));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      edit->setPlaceholderText(tr(edit->placeholderText()));
-    } else if (auto* view = qobject_cast<QChartView*>(w)) {
-      RetranslateChart(view->chart(), tr);
-    }
-  }
-  for (QAction* action : root->findChildren<QAction*>()) {
-    action->setText(tr(action->text()));
-    action->setToolTip(tr(action->toolTip()));
-    action->setStatusTip(tr(action->statusTip()));
   }
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QString>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,7 +12,6 @@
 #include "core/vskmessages.h"
 
 class QTranslator;
-class QWidget;
 
 namespace vsk {
 
@@ -52,17 +50,5 @@ class LanguageSwitch {
 
 // Fills `texts` with the catalogue as the installed translators give it.
 void FillTexts(Texts& texts);
-
-// Marks a label or button whose text is catalogue texts joined by blanks ("Rooting depth (m)"
-// made of two entries), so that a language switch builds it again from its parts.
-void KeepCatalogueText(QWidget* widget, std::initializer_list<Msg> parts);
-
-// Puts the texts of `after` in place of those of `before` in a window and all it holds: every
-// caption, label, button, group, tab, list item, menu, action and chart title whose whole text
-// is a catalogue text of `before` (when two entries share a wording, the later entry of the
-// catalogue, where the desktop program's own texts are, is taken), and every widget marked by
-// KeepCatalogueText. Texts that a window composes from data are not touched; the
-// window's Refresh builds them again.
-void RetranslateWidgets(QWidget* root, const Texts& before, const Texts& after);
 
 }  // namespace vsk

@@ -130,6 +130,7 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
     return registry_[static_cast<size_t>(slot)];
   }
   Tvskchildform* ActiveChild() const override;
+  void OpenWindow(WindowSlot slot) override;
   void CommandsChanged() override { UpdateCommands(); }
   void ChartFollows(WindowSlot chart, bool close) override;
   void ClimateDataEdited() override;

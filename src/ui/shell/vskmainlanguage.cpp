@@ -12,6 +12,7 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktextid.h"
+#include "ui/dialogs/vskoptionsform.h"
 #include "ui/shell/vskmain.h"
 #include "ui/shell/vskstatuspanel.h"
 
@@ -59,20 +60,18 @@ QAction* TMainForm::LanguageAction(const std::string& code) const {
 }
 
 bool TMainForm::ChooseLanguage(const std::string& code, bool fromMenu) {
-  const Texts before = ws_.texts;
   if (!language_.Apply(code, ws_.texts)) {
     const Language* wanted = FindLanguage(code);
     ws_.ui.error(FormatText(ws_.text(Msg::GuiNoLanguageFile),
                             {wanted ? std::string(DefaultText(wanted->name)) : code}));
   } else {
     // Every window the program has, the main window with its menus and dialogs and each
-    // child window, takes the new texts; the child windows then build their data texts again.
-    RetranslateWidgets(this, before, ws_.texts);
-    const QString sessionTitle =
-        QString::fromUtf8(before(Msg::GuiSessionTitle).data(),
-                          static_cast<qsizetype>(before(Msg::GuiSessionTitle).size()));
-    if (windowTitle().startsWith(sessionTitle))
-      setWindowTitle(QText(ws_, Msg::GuiSessionTitle) + windowTitle().mid(sessionTitle.size()));
+    // child window, sets its catalogue texts again from the ids they were given by; the child
+    // windows then build their data texts again, and the main window its caption.
+    RetranslateTexts(this, ws_);
+    // The options dialog composes some of its texts (the formulas' words) from parts.
+    if (optionsForm_) optionsForm_->Retranslate();
+    setWindowTitle(QText(ws_, Msg::GuiSessionTitle) + QStd(ws_.session.SessionFileName));
     for (QMdiSubWindow* w : mdi_->subWindowList())
       if (auto* child = qobject_cast<Tvskchildform*>(w)) child->Refresh();
     // A window grows when its longer texts need the room (once the layouts took the texts).

@@ -70,7 +70,8 @@ void TMainForm::AddCommands(QMenu* menu, std::initializer_list<Command> ids) {
 }
 
 void TMainForm::BuildToolBar() {
-  QToolBar* bar = addToolBar(QText(ws_, Msg::GuiToolBar));
+  QToolBar* bar = addToolBar(QString());
+  SetTitleId(bar, ws_, Msg::GuiToolBar);
   bar->setObjectName(QStringLiteral("ToolBar"));
   bar->setMovable(false);
   for (const ToolRow& row : ToolRows()) {

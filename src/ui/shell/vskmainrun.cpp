@@ -164,6 +164,16 @@ void TMainForm::ModuleCommand(ModuleButton button) {
   }
 }
 
+void TMainForm::OpenWindow(WindowSlot slot) {
+  const WindowRow& row = RowOf(slot);
+  if (row.role == WindowRole::Chart) return OpenChartWindow(slot);
+  if (Holds(row, DataKind::Climate)) return OpenClimateWindow(row.eto, false);
+  if (Holds(row, DataKind::Rain)) return OpenRainWindow(static_cast<int>(row.rain));
+  if (Holds(row, DataKind::Crop)) return OpenCropWindow(row.crop == CropKind::Dry);
+  if (Holds(row, DataKind::Schedule)) return RunScheduleCommand();
+  ModuleCommand(row.button);
+}
+
 void TMainForm::FileNew(WindowSlot slot) {
   const WindowRow& row = RowOf(slot);
   ModuleCommand(row.button);

@@ -6,6 +6,7 @@
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -27,7 +28,7 @@ StatusPanel::StatusPanel(const Workspace& ws, QWidget* parent) : QWidget(parent)
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(2, 0, 2, 0);
     v->setSpacing(1);
-    auto* caption = new QLabel(QText(ws, captions[i]), box);
+    auto* caption = WithTextId(new QLabel(box), ws, captions[i]);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);

@@ -5,6 +5,7 @@
 
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -38,7 +39,7 @@ TMonthEToPMGraph::TMonthEToPMGraph(Shell& shell)
     : TChartForm(shell, WindowSlot::ClimateGraph),
       plot_(std::make_unique<ClimatePlot>(chart_, ws_)) {
   BuildSwitches();
-  setWindowTitle(QText(ws_, Msg::GuiClimateChartCaption));
+  SetTitleId(this, ws_, Msg::GuiClimateChartCaption);
   Refresh();
 }
 
@@ -50,15 +51,15 @@ void TMonthEToPMGraph::BuildSwitches() {
   auto show = [this] { ShowSwitches(); };
   for (size_t q = 0; q < boxes_.size(); ++q) {
     Boxes& b = boxes_[q];
-    b.show = new QCheckBox(QText(ws_, kBoxes[q].caption), panel);
+    b.show = WithTextId(new QCheckBox(panel), ws_, kBoxes[q].caption);
     b.show->setObjectName(QString::fromLatin1(kBoxes[q].showName));
-    b.bar = new QCheckBox(QText(ws_, Msg::GuiChartBar), panel);
+    b.bar = WithTextId(new QCheckBox(panel), ws_, Msg::GuiChartBar);
     b.bar->setObjectName(QString::fromLatin1(kBoxes[q].barName));
     for (QCheckBox* box : {b.show, b.bar}) connect(box, &QCheckBox::clicked, this, show);
     grid->addWidget(b.show, 0, static_cast<int>(q));
     grid->addWidget(b.bar, 1, static_cast<int>(q));
   }
-  threeD_ = new QCheckBox(QText(ws_, Msg::GuiChart3D), panel);
+  threeD_ = WithTextId(new QCheckBox(panel), ws_, Msg::GuiChart3D);
   threeD_->setObjectName(QStringLiteral("ThreeDCheckBox"));
   connect(threeD_, &QCheckBox::clicked, this, show);
   grid->addWidget(threeD_, 0, kChartQuantityCount);
@@ -75,8 +76,8 @@ void TMonthEToPMGraph::Refresh() {
     minTemp.show->setChecked(false);
     minTemp.bar->setChecked(false);
   }
-  boxes_[Index(ChartQuantity::MaxTemp)].show->setText(
-      QText(ws_, data_.minMax ? Msg::OutMaxTemp : Msg::OutAvgTemp));
+  SetTextId(boxes_[Index(ChartQuantity::MaxTemp)].show, ws_,
+            data_.minMax ? Msg::OutMaxTemp : Msg::OutAvgTemp);
   for (int q = 0; q < kChartQuantityCount; ++q) {
     const bool offered = IsClimate(q)                                ? data_.climateOffered
                          : q == static_cast<int>(ChartQuantity::ETo) ? data_.etoOffered

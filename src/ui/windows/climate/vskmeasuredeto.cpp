@@ -11,6 +11,7 @@
 #include "ui/base/vskshell.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -23,10 +24,10 @@ TMEToForm::TMEToForm(Shell& shell, WindowSlot slot, vsk::EtoKind kind)
   outer->setContentsMargins(6, 6, 6, 6);
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(6);
-  grid->addWidget(new QLabel(QText(ws_, Msg::OutStation), body), 0, 0);
+  grid->addWidget(WithTextId(new QLabel(body), ws_, Msg::OutStation), 0, 0);
   grid->addWidget(fields_->Make(StationFields::Station, body), 0, 1);
   if (kind == EtoKind::DayMeasured) {
-    grid->addWidget(new QLabel(QText(ws_, Msg::OutYear), body), 0, 2);
+    grid->addWidget(WithTextId(new QLabel(body), ws_, Msg::OutYear), 0, 2);
     grid->addWidget(fields_->Make(StationFields::Year, body), 0, 3);
   }
   grid->setColumnStretch(4, 1);

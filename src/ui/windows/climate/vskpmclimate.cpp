@@ -16,6 +16,7 @@
 #include "ui/base/vskshell.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -49,7 +50,7 @@ QWidget* TPMClimateForm::BuildStation(QWidget* body) {
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(6);
-  auto label = [&](Msg id) { return new QLabel(QText(ws_, id), box); };
+  auto label = [&](Msg id) { return WithTextId(new QLabel(box), ws_, id); };
   QLineEdit* country = fields_->Make(StationFields::Country, box);
   QLineEdit* station = fields_->Make(StationFields::Station, box);
   QLineEdit* altitude = fields_->Make(StationFields::Altitude, box);
@@ -57,10 +58,12 @@ QWidget* TPMClimateForm::BuildStation(QWidget* body) {
   QLineEdit* longitude = fields_->Make(StationFields::Longitude, box);
   latList_ = new QComboBox(box);
   latList_->setObjectName(QStringLiteral("LatComboBox"));
-  latList_->addItems({QText(ws_, Msg::OutNorth), QText(ws_, Msg::OutSouth)});
+  AddItemId(latList_, ws_, Msg::OutNorth);
+  AddItemId(latList_, ws_, Msg::OutSouth);
   longList_ = new QComboBox(box);
   longList_->setObjectName(QStringLiteral("LongComboBox"));
-  longList_->addItems({QText(ws_, Msg::OutEast), QText(ws_, Msg::OutWestText)});
+  AddItemId(longList_, ws_, Msg::OutEast);
+  AddItemId(longList_, ws_, Msg::OutWestText);
   grid->addWidget(label(Msg::OutCountry), 0, 0);
   grid->addWidget(country, 0, 1, 1, 3);
   grid->addWidget(label(Msg::OutStation), 0, 4);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/base/vskqtext.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -63,7 +64,7 @@ void TCropForm::Layout(QGridLayout* grid) {
     put(f, 7, column++, Qt::AlignHCenter);
   label(8, Msg::CropHeightDry);
   put(CropHeight, 8, kMid, Qt::AlignLeft);
-  grid->addWidget(new QLabel(QText(ws_, Msg::CropOptional), canvas_), 8, kLate);
+  grid->addWidget(WithTextId(new QLabel(canvas_), ws_, Msg::CropOptional), 8, kLate);
   const int stageWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000000000"));
   for (int c = kInitial; c <= kTotal; ++c) grid->setColumnMinimumWidth(c, stageWidth);
   grid->setRowMinimumHeight(2, Field(KcInitial)->sizeHint().height() + 8);

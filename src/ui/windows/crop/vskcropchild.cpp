@@ -14,8 +14,8 @@
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
+#include "ui/base/vsktextid.h"
 #include "ui/dialogs/vsklibraryform.h"
-#include "ui/shell/vsklanguage.h"
 
 namespace vsk {
 
@@ -137,7 +137,7 @@ void TCropDataForm::MakeFields(QWidget* body) {
 }
 
 QLabel* TCropDataForm::Caption(QWidget* body, Msg text) const {
-  auto* label = new QLabel(QText(ws_, text), body);
+  auto* label = WithTextId(new QLabel(body), ws_, text);
   label->setAlignment(Qt::AlignCenter);
   return label;
 }
@@ -154,7 +154,7 @@ TCropDataForm::Body TCropDataForm::MakeBody(std::function<void(QPainter&)> paint
   body.grid->setHorizontalSpacing(8);
   body.grid->setVerticalSpacing(3);
   outer->addLayout(body.grid);
-  auto* addToLibrary = new QPushButton(QText(ws_, Msg::GuiAddToLibrary), canvas_);
+  auto* addToLibrary = WithTextId(new QPushButton(canvas_), ws_, Msg::GuiAddToLibrary);
   addToLibrary->setObjectName(QStringLiteral("AddToLibraryButton"));
   connect(addToLibrary, &QPushButton::clicked, this, [this] {
     Commit();
@@ -168,10 +168,11 @@ TCropDataForm::Body TCropDataForm::MakeBody(std::function<void(QPainter&)> paint
 }
 
 void TCropDataForm::RowLabel(QGridLayout* grid, int row, Msg first, Msg second) {
-  QString text = QText(ws_, first);
-  if (second != Msg::Count_) text += QLatin1Char(' ') + QText(ws_, second);
-  auto* label = new QLabel(text, canvas_);
-  if (second != Msg::Count_) KeepCatalogueText(label, {first, second});
+  auto* label = new QLabel(canvas_);
+  if (second != Msg::Count_)
+    SetTextId(label, ws_, {first, second});
+  else
+    SetTextId(label, ws_, first);
   grid->addWidget(label, row, 0);
 }
 
@@ -184,14 +185,14 @@ QHBoxLayout* TCropDataForm::NameLine(QWidget* body) {
   auto* row = new QHBoxLayout;
   QLineEdit* name = Field(CropField::Name);
   name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 16);
-  row->addWidget(new QLabel(QText(ws_, Msg::CropName), body));
+  row->addWidget(WithTextId(new QLabel(body), ws_, Msg::CropName));
   row->addWidget(name, 1);
   row->addSpacing(16);
   dateLabel_ = new QLabel(body);
   row->addWidget(dateLabel_);
   row->addWidget(Field(CropField::PlantingDate));
   row->addSpacing(16);
-  row->addWidget(new QLabel(QText(ws_, Msg::CropHarvest), body));
+  row->addWidget(WithTextId(new QLabel(body), ws_, Msg::CropHarvest));
   row->addWidget(Field(CropField::Harvest));
   return row;
 }

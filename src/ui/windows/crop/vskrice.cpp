@@ -12,6 +12,7 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -34,7 +35,7 @@ constexpr int kTotal = 8;
 TRiceForm::TRiceForm(Shell& shell) : TCropDataForm(shell, WindowSlot::Rice, false) {
   const Body body = MakeBody([this](QPainter& p) { PaintCurves(p); });
   body.top->addSpacing(16);
-  directSowing_ = new QCheckBox(QText(ws_, Msg::CropDirectSowing), canvas_);
+  directSowing_ = WithTextId(new QCheckBox(canvas_), ws_, Msg::CropDirectSowing);
   directSowing_->setObjectName(QStringLiteral("DirectSowingCheckbox"));
   directSowing_->setFocusPolicy(Qt::ClickFocus);
   connect(directSowing_, &QCheckBox::clicked, this, [this](bool on) { DirectSowingClick(on); });
@@ -98,7 +99,7 @@ void TRiceForm::Layout(QGridLayout* grid) {
     put(f, 15, column++, Qt::AlignHCenter);
   label(16, Msg::CropHeightRice);
   put(CropHeight, 16, kMid, Qt::AlignLeft);
-  grid->addWidget(new QLabel(QText(ws_, Msg::CropOptional), canvas_), 16, kLate);
+  grid->addWidget(WithTextId(new QLabel(canvas_), ws_, Msg::CropOptional), 16, kLate);
   const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000000000"));
   for (int c = kNursery; c <= kTotal; ++c) grid->setColumnMinimumWidth(c, width);
 }

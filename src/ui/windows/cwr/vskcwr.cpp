@@ -11,6 +11,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -27,7 +28,7 @@ Tcwrform::Tcwrform(Shell& shell) : Tvskchildform(shell, WindowSlot::Cwr), sheet_
     heads_[i]->setObjectName(QString::fromLatin1(names[i]));
     heads_[i]->setReadOnly(true);
     heads_[i]->setFocusPolicy(Qt::NoFocus);
-    head->addWidget(new QLabel(QText(ws_, labels[i]), body), i / 2, (i % 2) * 2);
+    head->addWidget(WithTextId(new QLabel(body), ws_, labels[i]), i / 2, (i % 2) * 2);
     head->addWidget(heads_[i], i / 2, (i % 2) * 2 + 1);
   }
   head->setColumnStretch(1, 1);
@@ -36,7 +37,7 @@ Tcwrform::Tcwrform(Shell& shell) : Tvskchildform(shell, WindowSlot::Cwr), sheet_
   table_ = MakeSheetTable(sheet_, body, "cwraligrid", [] {});
   outer->addWidget(table_, 1);
   setWidget(body);
-  setWindowTitle(QText(ws_, Msg::OutCwrTitle));
+  SetTitleId(this, ws_, Msg::OutCwrTitle);
 }
 
 void Tcwrform::FormActivate() {
@@ -64,12 +65,12 @@ Tcwrgraph::Tcwrgraph(Shell& shell)
     : TChartForm(shell, WindowSlot::CwrGraph), plot_(std::make_unique<CwrPlot>(chart_, ws_)) {
   const CwrChartSwitches start;
   auto show = [this] { ShowSwitches(); };
-  AddSwitch("ETcropcheckbox", QText(ws_, Msg::GuiChartEtCrop), start.etc, show);
-  AddSwitch("etcropbarbox", QText(ws_, Msg::GuiChartBar), start.etcAsBars, show);
-  AddSwitch("IrreqCheckbox", QText(ws_, Msg::GuiChartIrrReq), start.irrReq, show);
-  AddSwitch("irreqbarbox", QText(ws_, Msg::GuiChartBar), start.irrReqAsBars, show);
-  AddSwitch("ThreeDCheckBox", QText(ws_, Msg::GuiChart3D), start.threeD, show);
-  setWindowTitle(QText(ws_, Msg::GuiChartCwr));
+  AddSwitch("ETcropcheckbox", Msg::GuiChartEtCrop, start.etc, show);
+  AddSwitch("etcropbarbox", Msg::GuiChartBar, start.etcAsBars, show);
+  AddSwitch("IrreqCheckbox", Msg::GuiChartIrrReq, start.irrReq, show);
+  AddSwitch("irreqbarbox", Msg::GuiChartBar, start.irrReqAsBars, show);
+  AddSwitch("ThreeDCheckBox", Msg::GuiChart3D, start.threeD, show);
+  SetTitleId(this, ws_, Msg::GuiChartCwr);
   Refresh();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/base/vskshell.h"
 #include "ui/base/vsktablemodel.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -51,9 +52,9 @@ TRainDataForm::TRainDataForm(Shell& shell, WindowSlot slot, int kind)
   method_->setReadOnly(true);
   method_->setFocusPolicy(Qt::NoFocus);
   method_->setStyleSheet(QStringLiteral("QLineEdit { color: red; font-weight: bold; }"));
-  grid->addWidget(new QLabel(QText(ws_, Msg::OutStation), body), 0, 0);
+  grid->addWidget(WithTextId(new QLabel(body), ws_, Msg::OutStation), 0, 0);
   grid->addWidget(station_, 0, 1);
-  grid->addWidget(new QLabel(QText(ws_, Msg::OutEffRainMethod), body), 0, 2);
+  grid->addWidget(WithTextId(new QLabel(body), ws_, Msg::OutEffRainMethod), 0, 2);
   grid->addWidget(method_, 0, 3);
   if (kind == kRainDaily) {
     year_ = new QLineEdit(body);
@@ -61,7 +62,7 @@ TRainDataForm::TRainDataForm(Shell& shell, WindowSlot slot, int kind)
     SetEntryRules(year_, QStringLiteral("[0-9\\-]*"), 4);
     year_->setAlignment(Qt::AlignRight);
     year_->setFixedWidth(year_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 8);
-    grid->addWidget(new QLabel(QText(ws_, Msg::OutYear), body), 0, 4);
+    grid->addWidget(WithTextId(new QLabel(body), ws_, Msg::OutYear), 0, 4);
     grid->addWidget(year_, 0, 5);
   }
   grid->setColumnStretch(6, 1);

@@ -18,6 +18,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -71,15 +72,16 @@ TScheduleForm::TScheduleForm(Shell& shell, WindowSlot slot, bool rice)
     heads_[i]->setObjectName(QString::fromLatin1(names[i]));
     heads_[i]->setReadOnly(true);
     heads_[i]->setFocusPolicy(Qt::NoFocus);
-    head->addWidget(new QLabel(QText(ws_, labels[i]), body), i / 3, (i % 3) * 2);
+    head->addWidget(WithTextId(new QLabel(body), ws_, labels[i]), i / 3, (i % 3) * 2);
     head->addWidget(heads_[i], i / 3, (i % 3) * 2 + 1);
   }
   for (int c : {1, 3}) head->setColumnStretch(c, 1);
   outer->addLayout(head);
 
   auto* middle = new QHBoxLayout;
-  auto* optionsBox = new QGroupBox(
-      QText(ws_, rice ? Msg::OutRiceSchedulingOptions : Msg::OutCropSchedulingOptions), body);
+  auto* optionsBox =
+      WithTextId(new QGroupBox(body), ws_,
+                 rice ? Msg::OutRiceSchedulingOptions : Msg::OutCropSchedulingOptions);
   auto* optionsLayout = new QVBoxLayout(optionsBox);
   options_ = new QLabel(optionsBox);
   options_->setObjectName(QStringLiteral("optionslabel"));
@@ -92,13 +94,13 @@ TScheduleForm::TScheduleForm(Shell& shell, WindowSlot slot, bool rice)
   scroll->setMaximumHeight(options_->fontMetrics().lineSpacing() * 6 + 8);
   optionsLayout->addWidget(scroll);
   middle->addWidget(optionsBox, 1);
-  auto* formatBox = new QGroupBox(QText(ws_, Msg::OutTableFormat), body);
+  auto* formatBox = WithTextId(new QGroupBox(body), ws_, Msg::OutTableFormat);
   formatBox->setObjectName(QStringLiteral("tableformatbox"));
   auto* formatLayout = new QVBoxLayout(formatBox);
-  irrigation_ = new QRadioButton(QText(ws_, Msg::OutIrrigationSchedule), formatBox);
+  irrigation_ = WithTextId(new QRadioButton(formatBox), ws_, Msg::OutIrrigationSchedule);
   irrigation_->setObjectName(QStringLiteral("IrrSchCheck"));
   irrigation_->setChecked(true);
-  daily_ = new QRadioButton(QText(ws_, Msg::OutDailyBalance), formatBox);
+  daily_ = WithTextId(new QRadioButton(formatBox), ws_, Msg::OutDailyBalance);
   daily_->setObjectName(QStringLiteral("DSMCheck"));
   formatLayout->addWidget(irrigation_);
   formatLayout->addWidget(daily_);
@@ -114,11 +116,11 @@ TScheduleForm::TScheduleForm(Shell& shell, WindowSlot slot, bool rice)
   outer->addWidget(table_, 1);
 
   auto* bottom = new QHBoxLayout;
-  auto* totalsBox = new QGroupBox(QText(ws_, Msg::OutTotalsBox), body);
+  auto* totalsBox = WithTextId(new QGroupBox(body), ws_, Msg::OutTotalsBox);
   totals_ = new QGridLayout(totalsBox);
   totals_->setHorizontalSpacing(10);
   bottom->addWidget(totalsBox, 2);
-  auto* yieldBox = new QGroupBox(QText(ws_, Msg::OutYieldBox), body);
+  auto* yieldBox = WithTextId(new QGroupBox(body), ws_, Msg::OutYieldBox);
   yield_ = new QGridLayout(yieldBox);
   yield_->setHorizontalSpacing(14);
   bottom->addWidget(yieldBox, 1);
@@ -126,7 +128,7 @@ TScheduleForm::TScheduleForm(Shell& shell, WindowSlot slot, bool rice)
   run_.view.rice = rice;
   ShowBoxes();  // the boxes take their size before the window is placed
   setWidget(body);
-  setWindowTitle(QText(ws_, rice ? Msg::OutRiceScheduleTitle : Msg::OutDryScheduleTitle));
+  SetTitleId(this, ws_, rice ? Msg::OutRiceScheduleTitle : Msg::OutDryScheduleTitle);
 }
 
 WindowSlot TScheduleForm::ChartSlot() const {

@@ -7,6 +7,7 @@
 #include "core/vskworkspace.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
+#include "ui/base/vsktextid.h"
 #include "ui/windows/schedule/vskschedule.h"
 
 namespace vsk {
@@ -28,12 +29,12 @@ TCropScheduleGraph::TCropScheduleGraph(Shell& shell)
       plot_(std::make_unique<DrySchedulePlot>(chart_, ws_)) {
   const DryScheduleSwitches start;
   auto show = [this] { ShowSwitches(); };
-  AddSwitch("DepLevelCheckbox", QText(ws_, Msg::SchChartDepletion), start.depletion, show);
-  AddSwitch("ramcheckbox", QText(ws_, Msg::SchChartRamBox), start.ram, show);
-  AddSwitch("tamcheckbox", QText(ws_, Msg::SchChartTamBox), start.tam, show);
-  AddSwitch("BarCheckBox", QText(ws_, Msg::SchChartAsBar), start.asBars, show);
-  AddSwitch("ThreeDCheckBox", QText(ws_, Msg::GuiChart3D), start.threeD, show);
-  setWindowTitle(QText(ws_, Msg::SchChartCaption));
+  AddSwitch("DepLevelCheckbox", Msg::SchChartDepletion, start.depletion, show);
+  AddSwitch("ramcheckbox", Msg::SchChartRamBox, start.ram, show);
+  AddSwitch("tamcheckbox", Msg::SchChartTamBox, start.tam, show);
+  AddSwitch("BarCheckBox", Msg::SchChartAsBar, start.asBars, show);
+  AddSwitch("ThreeDCheckBox", Msg::GuiChart3D, start.threeD, show);
+  SetTitleId(this, ws_, Msg::SchChartCaption);
   Refresh();
 }
 
@@ -88,7 +89,7 @@ TRiceScheduleGraph::TRiceScheduleGraph(Shell& shell)
       plot_(std::make_unique<RiceSchedulePlot>(chart_, ws_)) {
   view_->setMinimumSize(860, 420);
   BuildSwitches();
-  setWindowTitle(QText(ws_, Msg::SchChartRiceCaption));
+  SetTitleId(this, ws_, Msg::SchChartRiceCaption);
   Refresh();
 }
 
@@ -99,7 +100,7 @@ void TRiceScheduleGraph::BuildSwitches() {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(14);
   auto box = [this, panel, grid](const char* name, Msg text, bool checked, int row, int col) {
-    auto* b = new QCheckBox(QText(ws_, text), panel);
+    auto* b = WithTextId(new QCheckBox(panel), ws_, text);
     b->setObjectName(QString::fromLatin1(name));
     b->setChecked(checked);
     connect(b, &QCheckBox::clicked, this, [this] { ShowSwitches(); });

@@ -16,6 +16,7 @@
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -31,7 +32,7 @@ QLineEdit* ReadOnlyField(QWidget* parent, int width) {
 
 // A heading of the rows, centred over its column.
 QLabel* Heading(const Workspace& ws, QWidget* parent, Msg text) {
-  auto* l = new QLabel(QText(ws, text), parent);
+  auto* l = WithTextId(new QLabel(parent), ws, text);
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
@@ -44,7 +45,7 @@ TCropPatForm::TCropPatForm(Shell& shell)
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel(QText(ws_, Msg::PatNameLabel), body));
+  nameRow->addWidget(WithTextId(new QLabel(body), ws_, Msg::PatNameLabel));
   name_ = new QLineEdit(body);
   name_->setObjectName(QStringLiteral("PatternNameEdit"));
   SetEntryRules(name_, QStringLiteral(".*"), kMaxPatternName);
@@ -103,7 +104,7 @@ QWidget* TCropPatForm::BuildRows(QWidget* body) {
     grid->addWidget(r.cropFile, line, 1);
     r.browse = new QToolButton(rows);
     r.browse->setObjectName(QStringLiteral("BrowseButton%1").arg(k));
-    r.browse->setText(QText(ws_, Msg::PatBrowse));
+    SetTextId(r.browse, ws_, Msg::PatBrowse);
     r.browse->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(r.browse, line, 2);
     r.cropName = ReadOnlyField(rows, fm.horizontalAdvance(QString(20, QChar('n'))) + 16);

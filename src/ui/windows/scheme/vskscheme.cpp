@@ -11,6 +11,7 @@
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
 #include "ui/base/vsktablewindow.h"
+#include "ui/base/vsktextid.h"
 
 namespace vsk {
 
@@ -28,7 +29,7 @@ Tschemeform::Tschemeform(Shell& shell)
     heads_[i]->setObjectName(QString::fromLatin1(names[i]));
     heads_[i]->setReadOnly(true);
     heads_[i]->setFocusPolicy(Qt::NoFocus);
-    head->addWidget(new QLabel(QText(ws_, labels[i]), body), places[i][0], places[i][1]);
+    head->addWidget(WithTextId(new QLabel(body), ws_, labels[i]), places[i][0], places[i][1]);
     head->addWidget(heads_[i], places[i][0], places[i][1] + 1);
   }
   head->setColumnStretch(1, 1);
@@ -37,7 +38,7 @@ Tschemeform::Tschemeform(Shell& shell)
   table_ = MakeSheetTable(sheet_, body, "schemealigrid", [] {});
   outer->addWidget(table_, 1);
   setWidget(body);
-  setWindowTitle(QText(ws_, Msg::SchemeCaption));
+  SetTitleId(this, ws_, Msg::SchemeCaption);
 }
 
 void Tschemeform::FormActivate() {

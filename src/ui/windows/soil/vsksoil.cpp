@@ -14,6 +14,7 @@
 #include "ui/base/vskentryvalidator.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vskshell.h"
+#include "ui/base/vsktextid.h"
 #include "ui/dialogs/vsklibraryform.h"
 
 namespace vsk {
@@ -58,7 +59,7 @@ Tsoilform::Tsoilform(Shell& shell) : TSoilDataForm(shell, WindowSlot::Soil) {
   auto* outer = new QVBoxLayout(body);
   outer->setContentsMargins(6, 6, 6, 6);
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel(QText(ws_, Msg::SoilName), body));
+  nameRow->addWidget(WithTextId(new QLabel(body), ws_, Msg::SoilName));
   QLineEdit* name = new QLineEdit(body);
   name->setObjectName(QString::fromLatin1(SoilFieldRuleOf(SoilField::Name).control));
   SetEntryRules(name, QStringLiteral(".*"), 20);
@@ -69,7 +70,7 @@ Tsoilform::Tsoilform(Shell& shell) : TSoilDataForm(shell, WindowSlot::Soil) {
   riceBox_ = BuildBox(Msg::SoilRiceBox, true);
   riceBox_->setObjectName(QStringLiteral("AdditionalRiceBox"));
   outer->addWidget(riceBox_);
-  auto* addToLibrary = new QPushButton(QText(ws_, Msg::GuiAddToLibrary), body);
+  auto* addToLibrary = WithTextId(new QPushButton(body), ws_, Msg::GuiAddToLibrary);
   addToLibrary->setObjectName(QStringLiteral("AddToLibraryButton"));
   connect(addToLibrary, &QPushButton::clicked, this, [this] {
     Commit();
@@ -104,7 +105,7 @@ Tsoilform::~Tsoilform() {
 
 // A box of caption, field and unit rows: the general data, or the rice data.
 QGroupBox* Tsoilform::BuildBox(Msg caption, bool rice) {
-  auto* box = new QGroupBox(QText(ws_, caption));
+  auto* box = WithTextId(new QGroupBox(), ws_, caption);
   auto* grid = new QGridLayout(box);
   int row = 0;
   for (size_t i = 1; i < edits_.size(); ++i) {
@@ -123,7 +124,7 @@ QGroupBox* Tsoilform::BuildBox(Msg caption, bool rice) {
                     rule.length);
     }
     edits_[i] = e;
-    grid->addWidget(new QLabel(QText(ws_, rule.caption), box), row, 0);
+    grid->addWidget(WithTextId(new QLabel(box), ws_, rule.caption), row, 0);
     grid->addWidget(e, row, 1);
     if (field == SoilField::WaterAtPlanting) {
       waterType_ = new QComboBox(box);
@@ -131,7 +132,7 @@ QGroupBox* Tsoilform::BuildBox(Msg caption, bool rice) {
       for (const std::string& item : SoilWaterTypes(ws_)) waterType_->addItem(QStd(item));
       grid->addWidget(waterType_, row, 2);
     } else if (rule.unit != Msg::Count_) {
-      grid->addWidget(new QLabel(QText(ws_, rule.unit), box), row, 2);
+      grid->addWidget(WithTextId(new QLabel(box), ws_, rule.unit), row, 2);
     }
     ++row;
   }
@@ -150,6 +151,10 @@ void Tsoilform::Refresh() {
     SetEntryText(edits_[i], QStd(SoilFieldText(ws_, static_cast<SoilField>(i))));
     edits_[i]->setModified(false);
   }
+  // The names of the water types come from the sheet, in the language in force.
+  const std::vector<std::string> types = SoilWaterTypes(ws_);
+  for (int i = 0; i < waterType_->count() && i < static_cast<int>(types.size()); ++i)
+    waterType_->setItemText(i, QStd(types[static_cast<size_t>(i)]));
   const int type = ws_.soil.WaterType;
   waterType_->setCurrentIndex(type >= 1 && type <= 3 ? type - 1 : 0);
   filling_ = false;
