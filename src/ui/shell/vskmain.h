@@ -57,8 +57,6 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   TMainForm(Workspace& ws, std::string commandLine = {});
   ~TMainForm() override;
   QMdiArea* MdiArea() const { return mdi_; }
-  bool EstimateNewData() const override { return estimateNewData_; }
-  void SetEstimateNewData(bool all) override { estimateNewData_ = all; }
   // A library entry as new, untitled data in the crop (or soil) window, the entry's planting
   // month proposed as planting date. False when the user kept the data the window held.
   bool TakeLibraryCrop(const LibraryCrop& entry);
@@ -69,7 +67,6 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   // language applied at start-up. False when the language has no readable translation.
   bool ChooseLanguage(const std::string& code, bool fromMenu);
   const std::string& CurrentLanguage() const { return language_.Current(); }
-  bool AnyWindowOpen() const override { return ChildCount() > 0; }
   int ChildCount() const;
   void AddRecentFile(RecentKind kind, const std::string& path);
   const RecentFileList& Recent(RecentKind kind) const { return recent_[static_cast<size_t>(kind)]; }
@@ -118,6 +115,9 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
 
  private:
   // ---- the shell, the session commands and the commands (vskmain*.cpp) ----
+  bool AnyWindowOpen() const override { return ChildCount() > 0; }
+  void SetEstimateNewData(bool all) override { estimateNewData_ = all; }
+  bool EstimateNewData() const override { return estimateNewData_; }
   Workspace& ws() override { return ws_; }
   // ---- the shell the child windows and dialogs know ----
   void RegisterWindow(Tvskchildform* window) override;
