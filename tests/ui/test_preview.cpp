@@ -38,16 +38,16 @@ class PreviewTest : public QObject {
     preview_->show();
     QVERIFY(QTest::qWaitForWindowExposed(preview_.get()));
   }
-  QToolButton* Button(const char* name) { return preview_->Button(name); }
+  QToolButton* Button(PreviewButton id) { return preview_->Button(id); }
   void Key(int key) {
     QTest::keyClick(preview_->Pages()->findChild<QGraphicsView*>(), Qt::Key(key));
   }
   // Which of first, previous, next and last page can be pressed: "+" or "-" each.
   std::string Navigation() {
     std::string out;
-    for (const char* name :
-         {"FirstPageToolButton", "PrevPageToolButton", "NextPageToolButton", "LastPageToolButton"})
-      out += Button(name)->isEnabled() ? '+' : '-';
+    for (PreviewButton id : {PreviewButton::FirstPage, PreviewButton::PrevPage,
+                             PreviewButton::NextPage, PreviewButton::LastPage})
+      out += Button(id)->isEnabled() ? '+' : '-';
     return out;
   }
 
@@ -85,10 +85,10 @@ class PreviewTest : public QObject {
     QCOMPARE(preview_->PageText(), QStringLiteral("Page 1") + of);
     QCOMPARE(Navigation(), std::string("--++"));
 
-    Button("NextPageToolButton")->click();
+    Button(PreviewButton::NextPage)->click();
     QCOMPARE(preview_->PageText(), QStringLiteral("Page 2") + of);
     QCOMPARE(Navigation(), std::string("++++"));
-    Button("LastPageToolButton")->click();
+    Button(PreviewButton::LastPage)->click();
     QCOMPARE(preview_->Pages()->currentPage(), count);
     QCOMPARE(Navigation(), std::string("++--"));
     // Page Down on the last page stays there.
@@ -96,14 +96,14 @@ class PreviewTest : public QObject {
     QCOMPARE(preview_->PageText(), QString::number(count).prepend(QStringLiteral("Page ")) + of);
     Key(Qt::Key_PageUp);
     QCOMPARE(preview_->Pages()->currentPage(), count - 1);
-    Button("PrevPageToolButton")->click();
+    Button(PreviewButton::PrevPage)->click();
     QCOMPARE(preview_->Pages()->currentPage(), count - 2);
     Key(Qt::Key_Home);
     QCOMPARE(preview_->PageText(), QStringLiteral("Page 1") + of);
     QCOMPARE(Navigation(), std::string("--++"));
     Key(Qt::Key_End);
     QCOMPARE(preview_->Pages()->currentPage(), count);
-    Button("FirstPageToolButton")->click();
+    Button(PreviewButton::FirstPage)->click();
     QCOMPARE(preview_->Pages()->currentPage(), 1);
     Key(Qt::Key_PageDown);
     QCOMPARE(preview_->Pages()->currentPage(), 2);
@@ -114,13 +114,13 @@ class PreviewTest : public QObject {
     // The first page fitted into the window.
     QCOMPARE(preview_->Pages()->zoomMode(), QPrintPreviewWidget::FitInView);
     const double fitted = preview_->Pages()->zoomFactor();
-    Button("ZoomInToolButton")->click();
+    Button(PreviewButton::ZoomIn)->click();
     QCOMPARE(preview_->Pages()->zoomMode(), QPrintPreviewWidget::CustomZoom);
     QVERIFY(qFuzzyCompare(preview_->Pages()->zoomFactor(), fitted + 0.1));
-    Button("ZoomOutToolButton")->click();
-    Button("ZoomOutToolButton")->click();
+    Button(PreviewButton::ZoomOut)->click();
+    Button(PreviewButton::ZoomOut)->click();
     QVERIFY(qFuzzyCompare(preview_->Pages()->zoomFactor(), fitted - 0.1));
-    Button("ZoomWidthToolButton")->click();
+    Button(PreviewButton::ZoomWidth)->click();
     QCOMPARE(preview_->Pages()->zoomMode(), QPrintPreviewWidget::FitToWidth);
     // An arrow key scrolls a tenth of the range.
     QScrollBar* bar = preview_->Pages()->findChild<QGraphicsView*>()->verticalScrollBar();
@@ -131,7 +131,7 @@ class PreviewTest : public QObject {
     QCOMPARE(bar->value(), before + step);
     Key(Qt::Key_Up);
     QCOMPARE(bar->value(), before);
-    Button("ZoompageToolbutton")->click();
+    Button(PreviewButton::ZoomPage)->click();
     QCOMPARE(preview_->Pages()->zoomMode(), QPrintPreviewWidget::FitInView);
   }
 
@@ -160,7 +160,7 @@ class PreviewTest : public QObject {
     for (const char* how : {"button", "escape"}) {
       Show(Report(10));
       if (std::string(how) == "button")
-        Button("CloseToolButton")->click();
+        Button(PreviewButton::Close)->click();
       else
         Key(Qt::Key_Escape);
       QVERIFY2(!preview_->isVisible(), how);

@@ -45,11 +45,18 @@ QCheckBox* TChartForm::AddSwitch(const char* name, Msg text, bool checked,
   box->setChecked(checked);
   connect(box, &QCheckBox::clicked, this, [changed] { changed(); });
   switches_->insertWidget(switches_->count() - 1, box);
+  KeepSwitch(name, box);
   return box;
 }
 
+void TChartForm::KeepSwitch(const char* name, QCheckBox* box) {
+  switchByName_[name] = box;
+}
+
 QCheckBox* TChartForm::Switch(const char* name) const {
-  return widget()->findChild<QCheckBox*>(QString::fromLatin1(name));
+  const auto it = switchByName_.find(std::string_view(name));
+  Q_ASSERT_X(it != switchByName_.end(), "TChartForm::Switch", name);
+  return it == switchByName_.end() ? nullptr : it->second;
 }
 
 void TChartForm::CopyAsBitmap() {

@@ -4,6 +4,9 @@
 // and gives the chart as its switches show it for a printed report.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include <QChart>
 #include <functional>
 #include <string>
@@ -41,6 +44,8 @@ class TChartForm : public TGraphForm {
   void AddSwitchWidget(QWidget* widget);
   // A check box of catalogue text `text` in the row of switches; `changed` runs on every click.
   QCheckBox* AddSwitch(const char* name, Msg text, bool checked, std::function<void()> changed);
+  // A switch the window made itself, found by Switch under `name` from now on.
+  void KeepSwitch(const char* name, QCheckBox* box);
 
   QChart* chart_ = nullptr;
   QChartView* view_ = nullptr;
@@ -49,6 +54,7 @@ class TChartForm : public TGraphForm {
   QByteArray SvgPicture() const;
 
   QHBoxLayout* switches_ = nullptr;
+  std::map<std::string, QCheckBox*, std::less<>> switchByName_;
 };
 
 }  // namespace vsk

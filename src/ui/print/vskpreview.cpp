@@ -58,21 +58,31 @@ TVeskaroPreview::TVeskaroPreview(const Workspace& ws, QPrinter& printer, TReport
 
   // Left to right: the zooms, the pages, closing.
   struct Command {
+    PreviewButton id;
     const char* name;
     Msg tip;
     const char* icon;
     void (TVeskaroPreview::*run)();
   };
   const Command commands[] = {
-      {"ZoompageToolbutton", Msg::PreviewZoomPage, "zoom-fit-page", &TVeskaroPreview::ZoomPage},
-      {"ZoomWidthToolButton", Msg::PreviewZoomWidth, "zoom-fit-width", &TVeskaroPreview::ZoomWidth},
-      {"ZoomInToolButton", Msg::PreviewZoomIn, "zoom-in", &TVeskaroPreview::ZoomIn},
-      {"ZoomOutToolButton", Msg::PreviewZoomOut, "zoom-out", &TVeskaroPreview::ZoomOut},
-      {"FirstPageToolButton", Msg::PreviewFirstPage, "go-first", &TVeskaroPreview::FirstPage},
-      {"PrevPageToolButton", Msg::PreviewPrevPage, "go-previous", &TVeskaroPreview::PrevPage},
-      {"NextPageToolButton", Msg::PreviewNextPage, "go-next", &TVeskaroPreview::NextPage},
-      {"LastPageToolButton", Msg::PreviewLastPage, "go-last", &TVeskaroPreview::LastPage},
-      {"CloseToolButton", Msg::PreviewClose, nullptr, &TVeskaroPreview::CloseWindow},
+      {PreviewButton::ZoomPage, "ZoompageToolbutton", Msg::PreviewZoomPage, "zoom-fit-page",
+       &TVeskaroPreview::ZoomPage},
+      {PreviewButton::ZoomWidth, "ZoomWidthToolButton", Msg::PreviewZoomWidth, "zoom-fit-width",
+       &TVeskaroPreview::ZoomWidth},
+      {PreviewButton::ZoomIn, "ZoomInToolButton", Msg::PreviewZoomIn, "zoom-in",
+       &TVeskaroPreview::ZoomIn},
+      {PreviewButton::ZoomOut, "ZoomOutToolButton", Msg::PreviewZoomOut, "zoom-out",
+       &TVeskaroPreview::ZoomOut},
+      {PreviewButton::FirstPage, "FirstPageToolButton", Msg::PreviewFirstPage, "go-first",
+       &TVeskaroPreview::FirstPage},
+      {PreviewButton::PrevPage, "PrevPageToolButton", Msg::PreviewPrevPage, "go-previous",
+       &TVeskaroPreview::PrevPage},
+      {PreviewButton::NextPage, "NextPageToolButton", Msg::PreviewNextPage, "go-next",
+       &TVeskaroPreview::NextPage},
+      {PreviewButton::LastPage, "LastPageToolButton", Msg::PreviewLastPage, "go-last",
+       &TVeskaroPreview::LastPage},
+      {PreviewButton::Close, "CloseToolButton", Msg::PreviewClose, nullptr,
+       &TVeskaroPreview::CloseWindow},
   };
   for (const Command& c : commands) {
     if (c.run == &TVeskaroPreview::FirstPage || c.run == &TVeskaroPreview::CloseWindow)
@@ -90,6 +100,7 @@ TVeskaroPreview::TVeskaroPreview(const Workspace& ws, QPrinter& printer, TReport
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, c.run);
     tools->addWidget(button);
+    buttons_[static_cast<size_t>(c.id)] = button;
   }
 
   auto* bar = new QStatusBar(this);
@@ -123,10 +134,6 @@ TVeskaroPreview::TVeskaroPreview(const Workspace& ws, QPrinter& printer, TReport
   if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
   setWindowState(Qt::WindowMaximized);
   UpdateNavigation();
-}
-
-QToolButton* TVeskaroPreview::Button(const char* name) const {
-  return findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
 QString TVeskaroPreview::StatusText() const {
@@ -180,10 +187,10 @@ void TVeskaroPreview::PagesAvailable() {
 void TVeskaroPreview::UpdateNavigation() {
   const int count = pages_->pageCount();
   const int current = std::min(pages_->currentPage(), count);
-  Button("FirstPageToolButton")->setEnabled(current > 1);
-  Button("PrevPageToolButton")->setEnabled(current > 1);
-  Button("NextPageToolButton")->setEnabled(current < count);
-  Button("LastPageToolButton")->setEnabled(current < count);
+  Button(PreviewButton::FirstPage)->setEnabled(current > 1);
+  Button(PreviewButton::PrevPage)->setEnabled(current > 1);
+  Button(PreviewButton::NextPage)->setEnabled(current < count);
+  Button(PreviewButton::LastPage)->setEnabled(current < count);
   const Msg state = state_ == State::Ready  ? Msg::PreviewReady
                     : state_ == State::Busy ? Msg::PreviewBusy
                                             : Msg::PreviewFinished;

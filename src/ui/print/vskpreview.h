@@ -4,6 +4,8 @@
 // no print command.
 #pragma once
 
+#include <array>
+
 #include <QDialog>
 
 #include "ui/print/vskreportpdf.h"
@@ -18,6 +20,20 @@ namespace vsk {
 
 struct Workspace;
 
+// The preview's tool buttons, left to right.
+enum class PreviewButton {
+  ZoomPage,
+  ZoomWidth,
+  ZoomIn,
+  ZoomOut,
+  FirstPage,
+  PrevPage,
+  NextPage,
+  LastPage,
+  Close,
+  Count
+};
+
 class TVeskaroPreview : public QDialog {
   Q_OBJECT
  public:
@@ -29,7 +45,7 @@ class TVeskaroPreview : public QDialog {
 
   // ---- for tests and scripts ----
   QPrintPreviewWidget* Pages() const { return pages_; }
-  QToolButton* Button(const char* name) const;
+  QToolButton* Button(PreviewButton id) const { return buttons_[static_cast<size_t>(id)]; }
   QString StatusText() const;
   QString PageText() const;
   QProgressBar* Progress() const { return progress_; }
@@ -41,6 +57,7 @@ class TVeskaroPreview : public QDialog {
 
  private:
   enum class State { Ready, Busy, Finished };
+  std::array<QToolButton*, static_cast<size_t>(PreviewButton::Count)> buttons_{};
 
   // The report drawn on the preview's printer, with the progress on the way.
   void PaintPages(QPrinter* printer);

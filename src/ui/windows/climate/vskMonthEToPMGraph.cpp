@@ -58,10 +58,13 @@ void TMonthEToPMGraph::BuildSwitches() {
     for (QCheckBox* box : {b.show, b.bar}) connect(box, &QCheckBox::clicked, this, show);
     grid->addWidget(b.show, 0, static_cast<int>(q));
     grid->addWidget(b.bar, 1, static_cast<int>(q));
+    KeepSwitch(kBoxes[q].showName, b.show);
+    KeepSwitch(kBoxes[q].barName, b.bar);
   }
   threeD_ = WithTextId(new QCheckBox(panel), ws_, Msg::GuiChart3D);
   threeD_->setObjectName(QStringLiteral("ThreeDCheckBox"));
   connect(threeD_, &QCheckBox::clicked, this, show);
+  KeepSwitch("ThreeDCheckBox", threeD_);
   grid->addWidget(threeD_, 0, kChartQuantityCount);
   AddSwitchWidget(panel);
 }

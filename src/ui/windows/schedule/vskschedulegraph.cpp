@@ -105,6 +105,7 @@ void TRiceScheduleGraph::BuildSwitches() {
     b->setChecked(checked);
     connect(b, &QCheckBox::clicked, this, [this] { ShowSwitches(); });
     grid->addWidget(b, row, col);
+    KeepSwitch(name, b);
   };
   const RiceScheduleSwitches start;
   for (int s = 0; s < kRiceSeriesCount - 1; ++s)
