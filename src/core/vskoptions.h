@@ -105,6 +105,15 @@ enum class PercolationChange : byte { Logarithmic = 1, Linear = 2 };
 // non-puddled soil, or the user-defined rate.
 enum class MaxPercolation : byte { CubeRootOfNonPuddled = 1, UserDefined = 2 };
 
+// The effective-rain method (`ermethod`); any other code: rainfall not considered.
+enum class EffRainMethod : byte {
+  FixedPercentage = 1,
+  DependableRain = 2,
+  EmpiricalFormula = 3,
+  UsdaScs = 4,
+  NotConsidered = 5
+};
+
 struct Options {
   // Climate/ETo options
   bool showgeneralinfo = true;
@@ -196,6 +205,7 @@ struct Options {
   }
   PercolationChange PercolationChangeOpt() const { return PercolationChange{changeinpercopt}; }
   MaxPercolation MaxPercolationOpt() const { return MaxPercolation{maxpercopt}; }
+  EffRainMethod EffRainMethodOpt() const { return EffRainMethod{ermethod}; }
   void Set(DryTiming v) { timopt = static_cast<byte>(v); }
   void Set(DryApplication v) { applopt = static_cast<byte>(v); }
   void Set(RiceTiming v) { ricetimopt = static_cast<byte>(v); }

@@ -49,17 +49,17 @@ std::string RainMethodName(const Workspace& ws, int method) {
 std::vector<std::string> RainMethodLines(const Workspace& ws, int kind) {
   const Options& o = ws.options;
   const bool monthly = kind != kRainDaily && kind != kRainDecade;
-  switch (o.ermethod) {
-    case 1:
+  switch (o.EffRainMethodOpt()) {
+    case EffRainMethod::FixedPercentage:
       return {FormatText(ws.text(Msg::OutFixedText),
                          {IntToText(o.erfixperc), ws.text(Msg::UnitPercent)})};
-    case 2:
+    case EffRainMethod::DependableRain:
       if (monthly)
         return {T(ws, Msg::OutDependableText), T(ws, Msg::OutDependableMonth1),
                 T(ws, Msg::OutDependableMonth2)};
       return {T(ws, Msg::OutDependableText), T(ws, Msg::OutDependableDecade1),
               T(ws, Msg::OutDependableDecade2)};
-    case 3: {
+    case EffRainMethod::EmpiricalFormula: {
       const std::string a = RealToText(10, o.raina), b = IntToText(o.rainb);
       const std::string c = RealToText(10, o.rainc), d = IntToText(o.raind);
       const std::string x = IntToText(o.rainx);
@@ -68,11 +68,11 @@ std::vector<std::string> RainMethodLines(const Workspace& ws, int kind) {
       return {T(ws, Msg::OutEmpiricalText), FormatText(ws.text(lower), {a, b, x}),
               FormatText(ws.text(upper), {c, d, x})};
     }
-    case 4:
+    case EffRainMethod::UsdaScs:
       if (monthly)
         return {T(ws, Msg::OutUsdaText), T(ws, Msg::OutUsdaMonth1), T(ws, Msg::OutUsdaMonth2)};
       return {T(ws, Msg::OutUsdaText), T(ws, Msg::OutUsdaDecade1), T(ws, Msg::OutUsdaDecade2)};
-    case 5:
+    case EffRainMethod::NotConsidered:
       return {T(ws, Msg::OutNoneText)};
     default:
       return {};

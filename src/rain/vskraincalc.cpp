@@ -11,7 +11,8 @@ bool Given(double v) {
 // Methods 1..4 have a formula; every other code (5, or a value out of range) means that
 // rainfall is not considered.
 bool MethodHasFormula(byte method) {
-  return method >= 1 && method <= 4;
+  return method >= static_cast<byte>(EffRainMethod::FixedPercentage) &&
+         method <= static_cast<byte>(EffRainMethod::UsdaScs);
 }
 
 void SetMonthEffMissing(TRainData& r, int m) {
@@ -48,19 +49,19 @@ double EffectiveRain(const Options& o, double p, int n) {
   if (!Given(p)) return MissingReal;
   const double nn = n;
   double peff = 0;
-  switch (o.ermethod) {
-    case 1:  // fixed percentage
+  switch (o.EffRainMethodOpt()) {
+    case EffRainMethod::FixedPercentage:
       return o.erfixperc / 100.0 * p;
-    case 2:  // dependable rain
+    case EffRainMethod::DependableRain:
       peff = p <= 70 / nn ? 0.6 * p - 10 / nn : 0.8 * p - 24 / nn;
       break;
-    case 3:  // empirical formula; rainx, rainb and raind are mm per month
+    case EffRainMethod::EmpiricalFormula:  // rainx, rainb and raind are mm per month
       peff = p <= o.rainx / nn ? o.raina * p + o.rainb / nn : o.rainc * p + o.raind / nn;
       break;
-    case 4:  // USDA Soil Conservation Service
+    case EffRainMethod::UsdaScs:  // USDA Soil Conservation Service
       peff = p <= 250 / nn ? p * (125 - 0.2 * nn * p) / 125 : 125 / nn + 0.1 * p;
       break;
-    default:  // rainfall not considered
+    default:  // EffRainMethod::NotConsidered, and any other code
       return 0.0;
   }
   return peff < 0 ? 0.0 : peff;

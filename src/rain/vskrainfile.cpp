@@ -131,11 +131,11 @@ bool ReadOldHeader(std::string_view line, TRainData& rain, Options& opt, RainFil
   int method = 0;
   if (!nextInt(method)) return false;
   opt.ermethod = static_cast<byte>(method);
-  if (opt.ermethod == 1) {
+  if (opt.EffRainMethodOpt() == EffRainMethod::FixedPercentage) {
     int perc = 0;
     if (!nextInt(perc)) return false;
     opt.erfixperc = static_cast<byte>(perc);
-  } else if (opt.ermethod == 3) {
+  } else if (opt.EffRainMethodOpt() == EffRainMethod::EmpiricalFormula) {
     if (!next()) return false;  // not used
     int a = 0, c = 0;
     if (!nextInt(opt.rainx) || !nextInt(a) || !nextInt(opt.rainb) || !nextInt(c) ||
@@ -174,9 +174,9 @@ bool ReadCurrentFormat(byte kind, RainState& state, Options& opt, RainFileParser
   p.SkipLine();
 
   // Method line.
-  if (opt.ermethod == 1) {
+  if (opt.EffRainMethodOpt() == EffRainMethod::FixedPercentage) {
     if (!p.Byte(opt.erfixperc)) return false;
-  } else if (opt.ermethod == 3) {
+  } else if (opt.EffRainMethodOpt() == EffRainMethod::EmpiricalFormula) {
     int unused = 0;
     if (!p.Int(unused) || !p.Int(opt.rainx) || !p.Real(opt.raina) || !p.Int(opt.rainb) ||
         !p.Real(opt.rainc) || !p.Int(opt.raind))
@@ -294,8 +294,9 @@ bool WriteRainFile(Workspace& ws, const std::string& path) {
 
   AppendLine(out, FormatC("%3d%3d", o.ermethod, ws.session.RainKind));
 
-  std::string method = o.ermethod == 1 ? FormatC("%d", o.erfixperc) : "  0";
-  if (o.ermethod == 3) {
+  const EffRainMethod m = o.EffRainMethodOpt();
+  std::string method = m == EffRainMethod::FixedPercentage ? FormatC("%d", o.erfixperc) : "  0";
+  if (m == EffRainMethod::EmpiricalFormula) {
     method += FormatC("  %6d  %6.2f  %6d  %6.2f  %6d", o.rainx, o.raina, o.rainb, o.rainc, o.raind);
   } else {
     for (int i = 0; i < 5; ++i) method += "  0";
@@ -337,8 +338,8 @@ bool WriteRainFile(Workspace& ws, const std::string& path) {
 
 bool SameRainFileMethod(const Options& a, const Options& b) {
   if (a.ermethod != b.ermethod) return false;
-  if (a.ermethod == 1) return a.erfixperc == b.erfixperc;
-  if (a.ermethod == 3)
+  if (a.EffRainMethodOpt() == EffRainMethod::FixedPercentage) return a.erfixperc == b.erfixperc;
+  if (a.EffRainMethodOpt() == EffRainMethod::EmpiricalFormula)
     return a.rainx == b.rainx && a.raina == b.raina && a.rainb == b.rainb && a.rainc == b.rainc &&
            a.raind == b.raind;
   return true;

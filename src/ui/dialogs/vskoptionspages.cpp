@@ -185,13 +185,17 @@ void TRainOptionsPage::Retranslate() {
 }
 
 void TRainOptionsPage::load(const Options& o) {
-  Check(method_, o.ermethod >= 1 && o.ermethod <= 4 ? o.ermethod : 5);
+  const EffRainMethod m = o.EffRainMethodOpt();
+  const bool known = m >= EffRainMethod::FixedPercentage && m <= EffRainMethod::UsdaScs;
+  Check(method_, static_cast<int>(known ? m : EffRainMethod::NotConsidered));
   TOptionsPage::load(o);
   rainxLabel_->setText(rainx_->text());
 }
 
 void TRainOptionsPage::store(Options& o) {
-  o.ermethod = static_cast<byte>(method_->checkedId() > 0 ? method_->checkedId() : 5);
+  o.ermethod =
+      static_cast<byte>(method_->checkedId() > 0 ? method_->checkedId()
+                                                 : static_cast<int>(EffRainMethod::NotConsidered));
   TOptionsPage::store(o);
 }
 
