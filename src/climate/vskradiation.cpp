@@ -59,6 +59,12 @@ std::string LimitedPeriodList(const std::vector<LimitedPeriod>& periods,
   return list;
 }
 
+std::string RadiationLimitedText(const Texts& texts, const std::vector<LimitedPeriod>& periods) {
+  std::vector<std::string> months(13);
+  for (int m = 1; m <= 12; ++m) months[m] = MonthShortName(texts, m);
+  return FormatText(texts(Msg::RadiationLimited), {LimitedPeriodList(periods, months)});
+}
+
 namespace {
 
 void ConvertPeriod(TClimateData& record, PeriodKind kind, int m, int i, bool toFraction,

@@ -11,6 +11,7 @@
 
 #include "climate/vskETocalc.h"
 #include "core/vskclimatedata.h"
+#include "core/vskmessages.h"
 
 namespace vsk {
 
@@ -48,6 +49,9 @@ std::string LimitedPeriodName(const LimitedPeriod& p, const std::vector<std::str
 // The periods named, separated by ", ".
 std::string LimitedPeriodList(const std::vector<LimitedPeriod>& periods,
                               const std::vector<std::string>& months);
+
+// The message naming the periods whose radiation was held (month abbreviations of `texts`).
+std::string RadiationLimitedText(const Texts& texts, const std::vector<LimitedPeriod>& periods);
 
 // Every Sunshine field of the record visited for the kind (the days of daily Penman-Monteith
 // data, else the months and decades) from radiation to the fraction (toFraction) or back.

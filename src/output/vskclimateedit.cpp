@@ -243,10 +243,7 @@ double TypedRadiationToFraction(Workspace& ws, const ClimateCellRef& cell, doubl
 }
 
 void ShowRadiationLimited(Workspace& ws, const std::vector<LimitedPeriod>& periods) {
-  if (periods.empty()) return;
-  std::vector<std::string> months(13);
-  for (int m = 1; m <= 12; ++m) months[m] = MonthShortName(ws.texts, m);
-  ws.ui.message(FormatText(ws.text(Msg::RadiationLimited), {LimitedPeriodList(periods, months)}));
+  if (!periods.empty()) ws.ui.message(RadiationLimitedText(ws.texts, periods));
 }
 
 bool ClimateCellEdited(Workspace& ws, int window, int tab, int row, int column,

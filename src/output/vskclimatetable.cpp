@@ -277,6 +277,11 @@ std::string SunshineUnitText(const Workspace& ws) {
   }
 }
 
+double SunshineAverageShown(const Workspace& ws) {
+  return ws.options.sunshineunit == SunshineUnit::Radiation ? MeanShownRadiation(ws)
+                                                            : ws.climate.AverageRow[5];
+}
+
 double SunshineShown(const Workspace& ws, PeriodKind kind, int m, int i) {
   return Shown(ws, Period(ws, kind, m, i), MissingReal, Field::Sunshine, kind, m, i);
 }

@@ -85,7 +85,9 @@ TEST_F(Radiation, DayEToEqualsFao56WithTheRadiation) {
     bool limited = false;
     const double f = FractionFromRadiation(typed, ra, limited);
     EXPECT_EQ(limited, c.limited);
-    if (c.fraction >= 0) EXPECT_NEAR(f, c.fraction, 1e-12);
+    if (c.fraction >= 0) {
+      EXPECT_NEAR(f, c.fraction, 1e-12);
+    }
     const double held = std::clamp(typed, 0.25 * ra, 0.75 * ra);
     EXPECT_NEAR(RadiationFromFraction(f, ra), held, 1e-12 * ra);
 
