@@ -202,8 +202,9 @@ TEST_F(ClimateEditTest, RadiationTypedIsKeptAsSunshineAndShownAgain) {
     ui.Clear();
     EXPECT_TRUE(Type(c.month, kSunCol, c.text));
     const double kept = ws.climate.Data.Month[c.month].Sunshine;
-    if (c.fraction >= 0) EXPECT_EQ(kept, c.fraction);
-    if (c.fraction == -2) EXPECT_EQ(kept, MissingReal);
+    if (c.fraction >= 0 || c.fraction == -2) {
+      EXPECT_EQ(kept, c.fraction == -2 ? MissingReal : c.fraction);
+    }
     const TableContent t = ClimateTable(ws);
     EXPECT_EQ(t.Text(0, kSunCol), "Radiation");
     EXPECT_EQ(t.Text(1, kSunCol), "MJ/m²/day");
