@@ -334,6 +334,11 @@
         <translation>Se necesitan valores de altitud, latitud, temperaturas, humedad y viento</translation>
     </message>
     <message>
+        <source>The radiation of %s is outside what the sunshine can give (0.25 to 0.75 times the extraterrestrial radiation): the nearest limit was taken</source>
+        <comment>RadiationLimited</comment>
+        <translation>La radiación de %s está fuera de lo que la insolación puede dar (0,25 a 0,75 veces la radiación extraterrestre): se tomó el límite más cercano</translation>
+    </message>
+    <message>
         <source>Save changes to current climate/ETo data ?</source>
         <comment>SaveClimateQuestion</comment>
         <translation>¿Guardar los cambios de los datos actuales de clima/ETo?</translation>
@@ -1082,6 +1087,11 @@
         <source>Rad</source>
         <comment>OutRad</comment>
         <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Radiation</source>
+        <comment>OutSunRadiation</comment>
+        <translation>Radiación</translation>
     </message>
     <message>
         <source>ETo</source>
@@ -3565,6 +3575,11 @@ veskaro-cli realiza los mismos cálculos desde scripts (veskaro-cli --help).
         <source>Fraction of daylength</source>
         <comment>OptSun3</comment>
         <translation>Fracción de la duración del día</translation>
+    </message>
+    <message>
+        <source>Radiation (MJ/m²/day)</source>
+        <comment>OptSun4</comment>
+        <translation>Radiación (MJ/m²/día)</translation>
     </message>
     <message>
         <source>mm per day</source>

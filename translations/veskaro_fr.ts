@@ -334,6 +334,11 @@
         <translation>Valeurs d&apos;altitude, de latitude, de température, d&apos;humidité et de vent requises</translation>
     </message>
     <message>
+        <source>The radiation of %s is outside what the sunshine can give (0.25 to 0.75 times the extraterrestrial radiation): the nearest limit was taken</source>
+        <comment>RadiationLimited</comment>
+        <translation>Le rayonnement de %s est hors de ce que l&apos;insolation peut donner (0,25 à 0,75 fois le rayonnement extraterrestre) : la limite la plus proche a été prise</translation>
+    </message>
+    <message>
         <source>Save changes to current climate/ETo data ?</source>
         <comment>SaveClimateQuestion</comment>
         <translation>Enregistrer les modifications des données climatiques/ETo actuelles ?</translation>
@@ -1082,6 +1087,11 @@
         <source>Rad</source>
         <comment>OutRad</comment>
         <translation>Ray</translation>
+    </message>
+    <message>
+        <source>Radiation</source>
+        <comment>OutSunRadiation</comment>
+        <translation>Rayonn.</translation>
     </message>
     <message>
         <source>ETo</source>
@@ -3565,6 +3575,11 @@ veskaro-cli effectue les mêmes calculs depuis des scripts (veskaro-cli --help).
         <source>Fraction of daylength</source>
         <comment>OptSun3</comment>
         <translation>Fraction de la durée du jour</translation>
+    </message>
+    <message>
+        <source>Radiation (MJ/m²/day)</source>
+        <comment>OptSun4</comment>
+        <translation>Rayonnement (MJ/m²/jour)</translation>
     </message>
     <message>
         <source>mm per day</source>

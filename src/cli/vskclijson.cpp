@@ -1,5 +1,6 @@
 #include "cli/vskclijson.h"
 
+#include "output/vskclimatetable.h"
 #include "output/vskcwrtable.h"
 
 namespace vsk::cli {
@@ -22,8 +23,9 @@ std::string ErrorJson(const std::string& error, const std::vector<CliMessage>& m
 namespace {
 
 // A record of measured ETo holds the ETo only: its climate columns are null whatever the
-// record holds.
-void WritePeriod(JsonWriter& json, const TClimatePeriod& record, double eto, bool measured) {
+// record holds. `sunshine` is the sunshine as the window shows it (radiation for that unit).
+void WritePeriod(JsonWriter& json, const TClimatePeriod& record, double eto, bool measured,
+                 double sunshine) {
   const TClimatePeriod none;  // every value missing
   const TClimatePeriod& p = measured ? none : record;
   json.BeginObject()
@@ -38,7 +40,7 @@ void WritePeriod(JsonWriter& json, const TClimatePeriod& record, double eto, boo
       .Key("wind")
       .Real(p.Wind)
       .Key("sunshine")
-      .Real(p.Sunshine)
+      .Real(measured ? MissingReal : sunshine)
       .Key("radiation")
       .Real(p.Radiation)
       .Key("eto")
@@ -63,13 +65,16 @@ void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
   json.Key("temp_min_max").Bool(c.TempMinMax);
   json.Key("year").Int(c.EToYear);
   json.Key("month").BeginArray();
-  for (int m = 1; m <= 12; ++m) WritePeriod(json, c.Data.Month[m], c.MonthETo[m], measured);
+  for (int m = 1; m <= 12; ++m)
+    WritePeriod(json, c.Data.Month[m], c.MonthETo[m], measured,
+                SunshineShown(ws, PeriodKind::Month, m, 0));
   json.EndArray();
   if (IsDecadeEto(kind)) {
     json.Key("decade").BeginArray();
     for (int m = 1; m <= 12; ++m)
       for (int k = 1; k <= 3; ++k)
-        WritePeriod(json, c.Data.Decade[m][k], c.DecadeETo[m][k], measured);
+        WritePeriod(json, c.Data.Decade[m][k], c.DecadeETo[m][k], measured,
+                    SunshineShown(ws, PeriodKind::Decade, m, k));
     json.EndArray();
   }
   if (IsDailyEto(kind)) {
@@ -78,7 +83,8 @@ void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
       json.BeginArray();
       for (int d = 1; d <= 31; ++d) {
         if (d <= MonthLength(m))
-          WritePeriod(json, c.Data.Day[m][d], c.DayETo[m][d], measured);
+          WritePeriod(json, c.Data.Day[m][d], c.DayETo[m][d], measured,
+                      SunshineShown(ws, PeriodKind::Day, m, d));
         else
           json.Null();
       }
@@ -98,7 +104,7 @@ void WriteEtoJson(JsonWriter& json, const Workspace& ws) {
   average.Sunshine = a[5];
   average.Radiation = a[6];
   json.Key("average");
-  WritePeriod(json, average, a[7], measured);
+  WritePeriod(json, average, a[7], measured, SunshineAverageShown(ws));
 }
 
 void WriteRainJson(JsonWriter& json, const Workspace& ws) {

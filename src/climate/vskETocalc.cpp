@@ -239,6 +239,7 @@ double PenmanMontEToDay(const ClimateCalc& calc, int m, TClimatePeriod p, double
         n = p.Sunshine * N / 100;
         break;
       case SunshineUnit::Fraction:
+      case SunshineUnit::Radiation:  // held as the fraction
         n = p.Sunshine * N;
         break;
     }
@@ -259,6 +260,7 @@ double PenmanMontEToDay(const ClimateCalc& calc, int m, TClimatePeriod p, double
           stored = clamped * 100 / N;
           break;
         case SunshineUnit::Fraction:
+        case SunshineUnit::Radiation:  // held as the fraction
           stored = clamped / N;
           break;
       }
@@ -548,7 +550,7 @@ void ConvertClimateUnits(const Options& options, TClimateData& record, bool temp
   if (!options.windaskmday) ConvertWindUnits(record, etoKind, toFileUnits);
   if (options.sunshineunit == SunshineUnit::Percent)
     ConvertSunshineHours(record, etoKind, toFileUnits, true);
-  else if (options.sunshineunit == SunshineUnit::Fraction)
+  else if (HeldSunshineUnit(options.sunshineunit) == SunshineUnit::Fraction)
     ConvertSunshineHours(record, etoKind, toFileUnits, false);
 }
 
@@ -565,9 +567,10 @@ ClimateRange ClimateValueRange(const Options& o, ClimateQuantity quantity) {
     case ClimateQuantity::Wind:
       return {0, o.windaskmday ? 800 : 9.9};  // km/day or m/s
     case ClimateQuantity::Sunshine:
-      return {0, o.sunshineunit == SunshineUnit::Hours     ? 24.0
-                 : o.sunshineunit == SunshineUnit::Percent ? 100.0
-                                                           : 1.0};
+      return {0, o.sunshineunit == SunshineUnit::Hours       ? 24.0
+                 : o.sunshineunit == SunshineUnit::Percent   ? 100.0
+                 : o.sunshineunit == SunshineUnit::Radiation ? kMaxRadiation
+                                                             : 1.0};
   }
   return {0, 0};
 }

@@ -136,7 +136,10 @@ void ConvertWindUnits(TClimateData& record, int etoKind, bool toKmPerDay);
 // The climate quantities typed into the climate windows, and the range the windows take for
 // each, in the units that `options` choose. Readers hold file values to the same ranges (in the
 // file units) and the import to them in the units the user sees.
+// A sunshine held as radiation is typed in MJ/m²/day, up to kMaxRadiation (Ra stays below 45
+// on Earth).
 enum class ClimateQuantity { TMin, TMax, TMean, Humidity, Wind, Sunshine };
+inline constexpr double kMaxRadiation = 50;
 struct ClimateRange {
   double min, max;
   bool Holds(double v) const { return v >= min && v <= max; }

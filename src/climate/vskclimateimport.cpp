@@ -168,6 +168,7 @@ class ImportReader {
   bool ConvertRow(const CsvRow& row, int month, int index, TClimatePeriod& p);
   bool ConvertHumidity(const CsvRow& row, TClimatePeriod& p);
   bool CheckRanges(const CsvRow& row, const TClimatePeriod& p);
+  bool RadiationOutOfRange(const CsvRow& row, double value);
   double DayLength(int month, int index) const;
 
   const CsvTable& table_;
@@ -181,6 +182,7 @@ class ImportReader {
   bool daily_ = false;
   bool tempMinMax_ = true;
   int year_ = 0;  // the one year of every row; -1 when rows differ
+  std::vector<LimitedPeriod> radiationHeld_;
 };
 
 std::string ImportReader::Name(int column) const {
@@ -231,7 +233,8 @@ bool ImportReader::CheckStation() {
   if (Has(ImportQuantity::Sunshine) && lat == MissingReal) {
     const ImportUnit from = UnitOf(ImportQuantity::Sunshine);
     const ImportUnit to = DisplayUnit(options_, ImportQuantity::Sunshine);
-    if (from != to && (from == ImportUnit::Hours || to == ImportUnit::Hours))
+    if ((from != to && (from == ImportUnit::Hours || to == ImportUnit::Hours)) ||
+        from == ImportUnit::Radiation)
       return Fail(Msg::ImportSunshineNeedsLatitude, 0, Column(ImportQuantity::Sunshine),
                   {UnitName(texts_, from), UnitName(texts_, to)});
   }
@@ -407,8 +410,23 @@ bool ImportReader::ConvertRow(const CsvRow& row, int month, int index, TClimateP
   }
   if (Has(ImportQuantity::Sunshine) && p.Sunshine != MissingReal) {
     const ImportUnit from = UnitOf(ImportQuantity::Sunshine);
-    const ImportUnit to = DisplayUnit(options_, ImportQuantity::Sunshine);
-    if (from != to) {
+    ImportUnit to = DisplayUnit(options_, ImportQuantity::Sunshine);
+    if (to == ImportUnit::Radiation) to = ImportUnit::Fraction;  // the record keeps n/N
+    if (from == ImportUnit::Radiation) {
+      if (!(p.Sunshine >= 0 && p.Sunshine <= kMaxRadiation))
+        return RadiationOutOfRange(row, p.Sunshine);
+      const PeriodKind kind = index > 0 ? PeriodKind::Day : PeriodKind::Month;
+      TClimateData site;
+      site.Latitude = station_.Latitude;
+      site.South = station_.South;
+      bool held = false;
+      const double fraction =
+          FractionFromRadiation(p.Sunshine, PeriodRa(site, kind, month, index), held);
+      if (held) radiationHeld_.push_back({kind, month, index});
+      p.Sunshine = to == ImportUnit::Hours     ? fraction * DayLength(month, index)
+                   : to == ImportUnit::Percent ? fraction * 100
+                                               : fraction;
+    } else if (from != to) {
       const bool hours = from == ImportUnit::Hours || to == ImportUnit::Hours;
       const double n = hours ? DayLength(month, index) : 1;
       // Through the fraction of the day length; a polar night's day length counts as none.
@@ -422,9 +440,19 @@ bool ImportReader::ConvertRow(const CsvRow& row, int month, int index, TClimateP
   return CheckRanges(row, p);
 }
 
-// The ranges the climate windows accept, in the units the user sees.
+bool ImportReader::RadiationOutOfRange(const CsvRow& row, double value) {
+  const int c = Column(ImportQuantity::Sunshine);
+  const std::string unit(texts_(Msg::UnitMJ));
+  return Fail(Msg::ImportOutOfRange, row.line, c,
+              {std::to_string(row.line), Name(c), NumberText(value) + " " + unit, NumberText(0),
+               NumberText(kMaxRadiation) + " " + unit});
+}
+
+// The ranges the climate windows accept, in the units the user sees; a sunshine of the
+// radiation unit is held as the fraction and checked as one.
 bool ImportReader::CheckRanges(const CsvRow& row, const TClimatePeriod& p) {
-  const Options& o = options_;
+  Options o = options_;
+  o.sunshineunit = HeldSunshineUnit(o.sunshineunit);
   struct Range {
     ImportQuantity q;
     double value, min, max;
@@ -482,6 +510,7 @@ std::unique_ptr<ClimateImport> ImportReader::Read() {
     (daily_ ? climate.Data.Day[month][index] : climate.Data.Month[month]) = p;
   }
   if (daily_ && year_ >= 1900 && year_ <= SystemYear()) climate.EToYear = year_;
+  out->radiationHeld = radiationHeld_;
   return out;
 }
 
@@ -504,6 +533,8 @@ void ApplyClimateImport(Workspace& ws, const ClimateImport& data) {
   ws.session.File(DataKind::Climate) = kUntitled;
   ws.session.UserEdited(DataKind::Climate);
   RecomputeClimateTables(ws);
+  if (!data.radiationHeld.empty())
+    ws.ui.message(RadiationLimitedText(ws.texts, data.radiationHeld));
 }
 
 }  // namespace vsk

@@ -48,6 +48,7 @@
 #include <string_view>
 #include <vector>
 
+#include "climate/vskradiation.h"
 #include "core/vskclimatedata.h"
 #include "core/vsketokind.h"
 #include "core/vskmessages.h"
@@ -106,7 +107,18 @@ enum class ImportQuantity {
   Wind,
   Sunshine
 };
-enum class ImportUnit { None, DegC, Percent, KPa, MetresPerSecond, KmPerDay, Hours, Fraction };
+// Radiation: a sunshine given as solar radiation, MJ/m²/day.
+enum class ImportUnit {
+  None,
+  DegC,
+  Percent,
+  KPa,
+  MetresPerSecond,
+  KmPerDay,
+  Hours,
+  Fraction,
+  Radiation
+};
 
 inline constexpr ImportQuantity kImportQuantities[] = {
     ImportQuantity::Ignore,   ImportQuantity::Date, ImportQuantity::Year,    ImportQuantity::Month,
@@ -156,6 +168,8 @@ struct ImportStation {
 struct ClimateImport {
   EtoKind kind = EtoKind::None;
   ClimateState climate;
+  // The periods whose radiation was held to what sunshine can give (see vskradiation).
+  std::vector<LimitedPeriod> radiationHeld;
 };
 
 // Reads every row by the mapping. nullptr (and `problem`) when anything cannot be read.

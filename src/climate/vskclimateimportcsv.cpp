@@ -134,6 +134,7 @@ bool BlankRecord(const CsvRow& record) {
 
 // The unit a header names, if any (lower-case text).
 ImportUnit UnitInHeader(const std::string& h) {
+  if (Contains(h, "mj")) return ImportUnit::Radiation;
   if (Contains(h, "kpa")) return ImportUnit::KPa;
   if (Contains(h, "km/d") || Contains(h, "km day") || Contains(h, "kmday") || Contains(h, "km d-1"))
     return ImportUnit::KmPerDay;
@@ -160,7 +161,8 @@ std::vector<std::string> HeaderWords(std::string h) {
       h.erase(b, e == std::string::npos ? std::string::npos : e - b + 1);
     }
   }
-  for (const char* unit : {"km/day", "km/d", "m/s", "kpa", "%"})
+  for (const char* unit : {"mj/m\xC2\xB2/day", "mj/m2/day", "mj/m2/d", "mj m-2 day-1", "mj m-2 d-1",
+                           "km/day", "km/d", "m/s", "kpa", "%"})
     for (size_t p = h.find(unit); p != std::string::npos; p = h.find(unit))
       h.replace(p, std::string_view(unit).size(), " ");
   std::vector<std::string> words;
@@ -194,7 +196,7 @@ bool KeyIs(const std::string& key, std::initializer_list<std::string_view> names
 }
 
 // The quantity a header's words name; `vapour` is set for a vapour pressure.
-ImportQuantity QuantityOfWords(const std::vector<std::string>& w, bool& vapour) {
+ImportQuantity QuantityOfWords(const std::vector<std::string>& w, bool& vapour, bool& radiation) {
   std::string key;
   for (const std::string& word : w) key += (key.empty() ? "" : " ") + word;
   const bool temp = AnyOf(w, {"t", "temp", "temperature", "tmp", "air"});
@@ -217,6 +219,9 @@ ImportQuantity QuantityOfWords(const std::vector<std::string>& w, bool& vapour) 
   if (AnyOf(w, {"wind", "windspeed", "u2"}) || KeyIs(key, {"u", "ws"})) return ImportQuantity::Wind;
   if (AnyOf(w, {"sunshine", "sun", "insolation", "ssd"}) || KeyIs(key, {"n", "sunhours"}))
     return ImportQuantity::Sunshine;
+  // Measured solar radiation is a sunshine given in MJ/m²/day.
+  radiation = AnyOf(w, {"radiation", "rs"}) || KeyIs(key, {"allsky sfc sw dwn", "srad", "rad"});
+  if (radiation) return ImportQuantity::Sunshine;
   if (AnyOf(w, {"year"}) || KeyIs(key, {"yr", "yyyy"})) return ImportQuantity::Year;
   if (AnyOf(w, {"month"}) || KeyIs(key, {"mon", "mo", "mm"})) return ImportQuantity::Month;
   if (AnyOf(w, {"day"}) || KeyIs(key, {"dd", "d"})) return ImportQuantity::Day;
@@ -290,7 +295,7 @@ std::vector<ImportUnit> UnitsOf(ImportQuantity quantity) {
     case ImportQuantity::Wind:
       return {ImportUnit::KmPerDay, ImportUnit::MetresPerSecond};
     case ImportQuantity::Sunshine:
-      return {ImportUnit::Hours, ImportUnit::Percent, ImportUnit::Fraction};
+      return {ImportUnit::Hours, ImportUnit::Percent, ImportUnit::Fraction, ImportUnit::Radiation};
     default:
       return {ImportUnit::None};
   }
@@ -307,9 +312,10 @@ ImportUnit DisplayUnit(const Options& options, ImportQuantity quantity) {
     case ImportQuantity::Wind:
       return options.windaskmday ? ImportUnit::KmPerDay : ImportUnit::MetresPerSecond;
     case ImportQuantity::Sunshine:
-      return options.sunshineunit == SunshineUnit::Hours     ? ImportUnit::Hours
-             : options.sunshineunit == SunshineUnit::Percent ? ImportUnit::Percent
-                                                             : ImportUnit::Fraction;
+      return options.sunshineunit == SunshineUnit::Hours       ? ImportUnit::Hours
+             : options.sunshineunit == SunshineUnit::Percent   ? ImportUnit::Percent
+             : options.sunshineunit == SunshineUnit::Radiation ? ImportUnit::Radiation
+                                                               : ImportUnit::Fraction;
     default:
       return ImportUnit::None;
   }
@@ -361,6 +367,8 @@ Msg UnitMsg(ImportUnit unit) {
       return Msg::UnitHours;
     case ImportUnit::Fraction:
       return Msg::UnitFraction;
+    case ImportUnit::Radiation:
+      return Msg::UnitMJ;
   }
   return Msg::Count_;
 }
@@ -377,14 +385,16 @@ std::string_view UnitName(const Texts& texts, ImportUnit unit) {
 
 ImportColumn GuessColumn(std::string_view header, const Options& options) {
   const std::string h = Lower(header);
-  bool vapour = false;
+  bool vapour = false, radiation = false;
   ImportColumn column;
-  column.quantity = QuantityOfWords(HeaderWords(h), vapour);
+  column.quantity = QuantityOfWords(HeaderWords(h), vapour, radiation);
   const ImportUnit named = UnitInHeader(h);
   if (UnitFitsQuantity(column.quantity, named))
     column.unit = named;
   else if (vapour)
     column.unit = ImportUnit::KPa;
+  else if (radiation)
+    column.unit = ImportUnit::Radiation;
   else
     column.unit = DisplayUnit(options, column.quantity);
   return column;

@@ -14,7 +14,7 @@ struct TClimatePeriod {
   double TMax = MissingReal;       // °C
   double TMean = MissingReal;      // °C, used when temperatures are held as a mean
   double Humidity = MissingReal;   // % or kPa (humidityasperc)
-  double Sunshine = MissingReal;   // hours, % or fraction of day length (sunshineunit)
+  double Sunshine = MissingReal;   // hours, % or fraction of day length (HeldSunshineUnit)
   double Wind = MissingReal;       // km/day or m/s at 2 m (windaskmday)
   double Radiation = MissingReal;  // MJ/m²/day, always computed
 };

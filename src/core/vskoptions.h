@@ -8,8 +8,15 @@ namespace vsk {
 
 using byte = std::uint8_t;
 
-// Sunshine unit held in memory: 0 hours, 1 % of day length, 2 fraction of day length.
-enum class SunshineUnit : byte { Hours = 0, Percent = 1, Fraction = 2 };
+// Sunshine unit held in memory: 0 hours, 1 % of day length, 2 fraction of day length,
+// 3 solar radiation (MJ/m²/day). With radiation the record still holds the fraction n/N; the
+// windows, the import and the command line turn it into radiation and back (climate/vskradiation).
+enum class SunshineUnit : byte { Hours = 0, Percent = 1, Fraction = 2, Radiation = 3 };
+
+// The unit the record's Sunshine field is held in: radiation is held as the fraction.
+constexpr SunshineUnit HeldSunshineUnit(SunshineUnit unit) {
+  return unit == SunshineUnit::Radiation ? SunshineUnit::Fraction : unit;
+}
 
 // The field application efficiency (dry crop and rice), %, as the options dialog takes it. The
 // gross depth is the net depth divided by it: an efficiency of 0 would give infinite depths.

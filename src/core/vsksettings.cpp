@@ -132,10 +132,11 @@ void ReadKey(const IniFile& ini, std::string_view sec, const std::string& key,
           *value = ini.ReadReal(sec, key, d);
         } else if constexpr (std::is_same_v<T, bool>) {
           *value = ini.ReadBool(sec, key, d);
-        } else {  // the sunshine unit: 1 hours, 2 %, anything else a fraction
+        } else {  // the sunshine unit: 1 hours, 2 %, 4 radiation, anything else a fraction
           const long long code = ini.ReadInteger(sec, key, static_cast<int>(d) + 1);
           *value = code == 1   ? SunshineUnit::Hours
                    : code == 2 ? SunshineUnit::Percent
+                   : code == 4 ? SunshineUnit::Radiation
                                : SunshineUnit::Fraction;
         }
       },

@@ -18,8 +18,8 @@ namespace vsk {
 // One key of the option sections and the option it holds. The table of every key, in the order
 // the sections and keys are written, serves reading and writing alike; a key's default is its
 // option's value in a default-constructed Options. Byte options are read modulo 256; the
-// sunshine unit is written 1 (hours), 2 (%) or 3 (fraction). The two welcome flags are not in
-// the table: they are read only from the settings file and written by WriteWelcomeFlags.
+// sunshine unit is written 1 (hours), 2 (%), 3 (fraction) or 4 (radiation). The two welcome flags
+// are not in the table: they are read only from the settings file and written by WriteWelcomeFlags.
 using OptionField = std::variant<byte*, int*, double*, bool*, SunshineUnit*>;
 struct OptionKey {
   Msg section;

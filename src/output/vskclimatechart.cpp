@@ -60,15 +60,18 @@ void SetTitles(const Workspace& ws, ClimateChartData& c) {
       T(ws, Msg::UnitDegC));
   set(ChartQuantity::Humidity, T(ws, Msg::OutHumidity), HumidityUnit(ws));
   set(ChartQuantity::Wind, T(ws, Msg::OutWind), WindUnit(ws));
-  set(ChartQuantity::Sunshine, T(ws, Msg::OutSun), SunshineUnitText(ws));
+  const bool radiation = ws.options.sunshineunit == SunshineUnit::Radiation;
+  set(ChartQuantity::Sunshine, T(ws, radiation ? Msg::OutSunRadiation : Msg::OutSun),
+      SunshineUnitText(ws));
   set(ChartQuantity::Radiation, T(ws, Msg::OutRad), T(ws, Msg::UnitMJ));
   set(ChartQuantity::ETo, T(ws, Msg::OutETo), EtoChartUnit(ws, ws.session.Eto()));
   set(ChartQuantity::Rain, T(ws, Msg::OutRain), T(ws, Msg::UnitMm));
   set(ChartQuantity::EffRain, T(ws, Msg::OutEffRainMonthly), T(ws, Msg::UnitMm));
 }
 
-// The six climate quantities of one period record at x.
-void AddClimate(ClimateChartData& c, bool minMax, double x, const TClimatePeriod& p) {
+// The six climate quantities of one period record at x; the sunshine as the tables show it.
+void AddClimate(ClimateChartData& c, bool minMax, double x, const TClimatePeriod& p,
+                double sunshine) {
   auto add = [&](ChartQuantity q, double v) {
     c.series[static_cast<size_t>(q)].points.push_back({x, Plotted(v)});
   };
@@ -76,7 +79,7 @@ void AddClimate(ClimateChartData& c, bool minMax, double x, const TClimatePeriod
   add(ChartQuantity::MaxTemp, minMax ? p.TMax : p.TMean);
   add(ChartQuantity::Humidity, p.Humidity);
   add(ChartQuantity::Wind, p.Wind);
-  add(ChartQuantity::Sunshine, p.Sunshine);
+  add(ChartQuantity::Sunshine, sunshine);
   add(ChartQuantity::Radiation, p.Radiation);
 }
 
@@ -90,15 +93,20 @@ void FillClimate(const Workspace& ws, ClimateChartData& c) {
   ForEachPeriod(
       PeriodOf(kind), width,
       [&](int m) {
-        if (climate) AddClimate(c, c.minMax, m, cl.Data.Month[m]);
+        if (climate)
+          AddClimate(c, c.minMax, m, cl.Data.Month[m], SunshineShown(ws, PeriodKind::Month, m, 0));
         eto.push_back({static_cast<double>(m), Plotted(cl.MonthETo[m])});
       },
       [&](int m, int k) {
-        if (climate) AddClimate(c, c.minMax, DecadeChartX(m, k), cl.Data.Decade[m][k]);
+        if (climate)
+          AddClimate(c, c.minMax, DecadeChartX(m, k), cl.Data.Decade[m][k],
+                     SunshineShown(ws, PeriodKind::Decade, m, k));
         eto.push_back({DecadeChartX(m, k), Plotted(cl.DecadeETo[m][k])});
       },
       [&](int m, int d) {
-        if (climate) AddClimate(c, c.minMax, DayChartX(m, d), cl.Data.Day[m][d]);
+        if (climate)
+          AddClimate(c, c.minMax, DayChartX(m, d), cl.Data.Day[m][d],
+                     SunshineShown(ws, PeriodKind::Day, m, d));
         eto.push_back({DayChartX(m, d), Plotted(cl.DayETo[m][d])});
       });
   for (int q = 0; q <= static_cast<int>(ChartQuantity::ETo); ++q) c.series[q].barWidth = width;

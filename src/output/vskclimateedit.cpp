@@ -192,9 +192,10 @@ int ClimateEntryLength(const Workspace& ws, int column) {
     case ClimateField::Wind:
       return 3;
     case ClimateField::Sunshine:
-      return o.sunshineunit == SunshineUnit::Hours     ? 4
-             : o.sunshineunit == SunshineUnit::Percent ? 2
-                                                       : 3;
+      return o.sunshineunit == SunshineUnit::Hours       ? 4
+             : o.sunshineunit == SunshineUnit::Percent   ? 2
+             : o.sunshineunit == SunshineUnit::Radiation ? 4  // "22.5" MJ/m²/day
+                                                         : 3;
     default:
       return 0;
   }
@@ -233,6 +234,18 @@ void ClimateFieldRange(const Workspace& ws, ClimateField field, double& min, dou
   max = range.max;
 }
 
+double TypedRadiationToFraction(Workspace& ws, const ClimateCellRef& cell, double radiation) {
+  bool limited = false;
+  const double fraction = FractionFromRadiation(
+      radiation, PeriodRa(ws.climate.Data, cell.kind, cell.month, cell.index), limited);
+  if (limited) ShowRadiationLimited(ws, {{cell.kind, cell.month, cell.index}});
+  return fraction;
+}
+
+void ShowRadiationLimited(Workspace& ws, const std::vector<LimitedPeriod>& periods) {
+  if (!periods.empty()) ws.ui.message(RadiationLimitedText(ws.texts, periods));
+}
+
 bool ClimateCellEdited(Workspace& ws, int window, int tab, int row, int column,
                        std::string_view text, std::string_view remembered, bool fromPaste) {
   if (text == remembered || !ClimateCellEditable(ws, window, tab, row, column)) return false;
@@ -249,6 +262,8 @@ bool ClimateCellEdited(Workspace& ws, int window, int tab, int row, int column,
           !(fromPaste && window != kClimateDecadeWindow))
         ws.ui.message(ws.text(Msg::ValueOutOfRange));
     }
+    if (cell.field == ClimateField::Sunshine && ws.options.sunshineunit == SunshineUnit::Radiation)
+      value = TypedRadiationToFraction(ws, cell, value);
     FieldValue(PeriodRecord(ws.climate, cell.kind, cell.month, cell.index), cell.field) = value;
   }
   // A pasted block in the monthly window is recalculated once after the paste.

@@ -6,8 +6,10 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "climate/vskETocalc.h"
+#include "climate/vskradiation.h"
 #include "core/vskworkspace.h"
 #include "output/vskclimatecolumns.h"
 
@@ -34,6 +36,12 @@ inline ClimateField ClimateColumnField(const Workspace& ws, int column) {
 // window (13 the year summary). nullopt for headings, summary, empty and unused rows.
 std::optional<ClimateCellRef> ClimateCellAt(const Workspace& ws, int window, int tab, int row,
                                             int column);
+// A radiation typed into the Sun column of the radiation unit as the fraction the cell's record
+// keeps; when the radiation had to be held to what sunshine can give, the message names the
+// period.
+double TypedRadiationToFraction(Workspace& ws, const ClimateCellRef& cell, double radiation);
+// The message that names the periods whose radiation was held; nothing when there is none.
+void ShowRadiationLimited(Workspace& ws, const std::vector<LimitedPeriod>& periods);
 // True when the cell takes input: a period row and an input column (not Rad or ETo; with
 // estimateall on neither Humidity, Wind nor Sun).
 bool ClimateCellEditable(const Workspace& ws, int window, int tab, int row, int column);

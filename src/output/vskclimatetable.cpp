@@ -1,5 +1,6 @@
 #include "output/vskclimatetable.h"
 
+#include "climate/vskradiation.h"
 #include "core/vskglobal.h"
 #include "output/vskclimatecolumns.h"
 
@@ -98,7 +99,8 @@ std::string Heading(const Workspace& ws, Field f) {
     case Field::Wind:
       return std::string(ws.text(Msg::OutWind));
     case Field::Sunshine:
-      return std::string(ws.text(Msg::OutSun));
+      return std::string(ws.text(
+          ws.options.sunshineunit == SunshineUnit::Radiation ? Msg::OutSunRadiation : Msg::OutSun));
     case Field::Radiation:
       return std::string(ws.text(Msg::OutRad));
     case Field::ETo:
@@ -151,14 +153,32 @@ TableContent PMTable(const Workspace& ws, int kind, int rows, const std::string&
   return t;
 }
 
-// Fills one row from a period; `editable` marks the input columns editable.
-void FillPMRow(TableContent& t, const Workspace& ws, int row, const TClimatePeriod& p, double eto,
-               bool editable) {
+// The value a cell shows: the record's, except a sunshine held as the fraction for the radiation
+// unit, shown as the radiation of the row's period.
+double Shown(const Workspace& ws, const TClimatePeriod& p, double eto, Field f, PeriodKind kind,
+             int m, int i) {
+  if (f != Field::Sunshine || ws.options.sunshineunit != SunshineUnit::Radiation)
+    return Value(p, eto, f);
+  return RadiationFromFraction(p.Sunshine, PeriodRa(ws.climate.Data, kind, m, i));
+}
+
+const TClimatePeriod& Period(const Workspace& ws, PeriodKind kind, int m, int i) {
+  const TClimateData& d = ws.climate.Data;
+  return kind == PeriodKind::Day      ? d.Day[m][i]
+         : kind == PeriodKind::Decade ? d.Decade[m][i]
+                                      : d.Month[m];
+}
+
+// Fills one row from the period (kind, m, i); `editable` marks the input columns editable.
+void FillPMRow(TableContent& t, const Workspace& ws, int row, PeriodKind kind, int m, int i,
+               double eto, bool editable) {
   const auto layout = Layout(ws);
-  for (size_t i = 0; i < layout.size(); ++i) {
-    const int c = static_cast<int>(i) + 1;
-    t.SetReal(row, c, Decimals(ws.options, layout[i]), Value(p, eto, layout[i]));
-    t.At(row, c).editable = editable && !IsResult(ws, layout[i]);
+  const TClimatePeriod& p = Period(ws, kind, m, i);
+  for (size_t col = 0; col < layout.size(); ++col) {
+    const int c = static_cast<int>(col) + 1;
+    t.SetReal(row, c, Decimals(ws.options, layout[col]),
+              Shown(ws, p, eto, layout[col], kind, m, i));
+    t.At(row, c).editable = editable && !IsResult(ws, layout[col]);
   }
 }
 
@@ -169,12 +189,31 @@ std::string SummaryLabel(const Workspace& ws, int kind) {
   return std::string(ws.text(total ? Msg::OutTotal : Msg::OutAverage));
 }
 
+// The mean of the monthly radiations shown, MissingReal when none.
+double MeanShownRadiation(const Workspace& ws) {
+  double sum = 0;
+  int count = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const double v =
+        Shown(ws, ws.climate.Data.Month[m], MissingReal, Field::Sunshine, PeriodKind::Month, m, 0);
+    if (v == MissingReal) continue;
+    sum += v;
+    ++count;
+  }
+  return count ? sum / count : MissingReal;
+}
+
+// The average row; a sunshine shown as radiation averages the radiations of the months, since
+// the fractions' mean has no one day whose radiation it would give.
 void FillAverageRow(TableContent& t, const Workspace& ws, int row, int kind) {
   const auto layout = Layout(ws);
+  const bool radiation = ws.options.sunshineunit == SunshineUnit::Radiation;
   t.SetText(row, 0, SummaryLabel(ws, kind));
   for (size_t i = 0; i < layout.size(); ++i)
     t.SetReal(row, static_cast<int>(i) + 1, Decimals(ws.options, layout[i]),
-              ws.climate.AverageRow[AverageIndex(layout[i])]);
+              radiation && layout[i] == Field::Sunshine
+                  ? MeanShownRadiation(ws)
+                  : ws.climate.AverageRow[AverageIndex(layout[i])]);
 }
 
 std::string Part(const Workspace& ws, Msg caption, const std::string& value) {
@@ -231,9 +270,20 @@ std::string SunshineUnitText(const Workspace& ws) {
       return std::string(ws.text(Msg::UnitPercent));
     case SunshineUnit::Fraction:
       return std::string(ws.text(Msg::UnitFraction));
+    case SunshineUnit::Radiation:
+      return std::string(ws.text(Msg::UnitMJ));
     default:
       return std::string(ws.text(Msg::UnitHours));
   }
+}
+
+double SunshineAverageShown(const Workspace& ws) {
+  return ws.options.sunshineunit == SunshineUnit::Radiation ? MeanShownRadiation(ws)
+                                                            : ws.climate.AverageRow[5];
+}
+
+double SunshineShown(const Workspace& ws, PeriodKind kind, int m, int i) {
+  return Shown(ws, Period(ws, kind, m, i), MissingReal, Field::Sunshine, kind, m, i);
 }
 
 std::string EtoUnit(const Workspace& ws, int kind) {
@@ -247,7 +297,7 @@ TableContent MonthEToPMTable(const Workspace& ws) {
   TableContent t = PMTable(ws, kEtoMonthPM, 16, "");
   for (int m = 1; m <= 12; ++m) {
     t.SetText(m + 1, 0, MonthName(ws.texts, m));
-    FillPMRow(t, ws, m + 1, ws.climate.Data.Month[m], ws.climate.MonthETo[m], true);
+    FillPMRow(t, ws, m + 1, PeriodKind::Month, m, 0, ws.climate.MonthETo[m], true);
   }
   FillAverageRow(t, ws, 15, kEtoMonthPM);
   return t;
@@ -260,11 +310,10 @@ TableContent DecEToPMTable(const Workspace& ws) {
     const std::string abbr = Abbreviation(ws, m);
     for (int k = 1; k <= 3; ++k) {
       t.SetText(first + k - 1, 0, abbr + "   " + std::to_string(k));
-      FillPMRow(t, ws, first + k - 1, ws.climate.Data.Decade[m][k], ws.climate.DecadeETo[m][k],
-                true);
+      FillPMRow(t, ws, first + k - 1, PeriodKind::Decade, m, k, ws.climate.DecadeETo[m][k], true);
     }
     t.SetText(first + 3, 0, std::string(ws.text(Msg::OutMonth)));
-    FillPMRow(t, ws, first + 3, ws.climate.Data.Month[m], ws.climate.MonthETo[m], false);
+    FillPMRow(t, ws, first + 3, PeriodKind::Month, m, 0, ws.climate.MonthETo[m], false);
   }
   FillAverageRow(t, ws, 62, kEtoDecadePM);
   return t;
@@ -277,7 +326,7 @@ TableContent DayEToPMTable(const Workspace& ws, int tab) {
     t.caption = std::string(ws.text(Msg::OutYear));
     for (int m = 1; m <= 12; ++m) {
       t.SetText(m + 1, 0, MonthName(ws.texts, m));
-      FillPMRow(t, ws, m + 1, ws.climate.Data.Month[m], ws.climate.MonthETo[m], false);
+      FillPMRow(t, ws, m + 1, PeriodKind::Month, m, 0, ws.climate.MonthETo[m], false);
     }
     FillAverageRow(t, ws, 14, kEtoDayPM);
     t.SetBold(14, 14, 0, t.ColumnCount() - 1, true);
@@ -290,13 +339,13 @@ TableContent DayEToPMTable(const Workspace& ws, int tab) {
     const int row = d + 1;
     t.SetText(row, 0, std::to_string(d));
     if (d <= MonthLength(m)) {
-      FillPMRow(t, ws, row, ws.climate.Data.Day[m][d], ws.climate.DayETo[m][d], true);
+      FillPMRow(t, ws, row, PeriodKind::Day, m, d, ws.climate.DayETo[m][d], true);
     } else {
       t.SetShade(row, row, 1, t.ColumnCount() - 1, CellShade::Unused);
     }
   }
   t.SetText(34, 0, std::string(ws.text(Msg::OutAverage)));
-  FillPMRow(t, ws, 34, ws.climate.Data.Month[m], ws.climate.MonthETo[m], false);
+  FillPMRow(t, ws, 34, PeriodKind::Month, m, 0, ws.climate.MonthETo[m], false);
   return t;
 }
 

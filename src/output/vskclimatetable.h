@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "climate/vskETocalc.h"
 #include "core/vskworkspace.h"
 #include "output/vskreport.h"
 #include "output/vsktablecontent.h"
@@ -32,6 +33,12 @@ int SunshineDecimals(const Options& options);
 std::string HumidityUnit(const Workspace& ws);
 std::string WindUnit(const Workspace& ws);
 std::string SunshineUnitText(const Workspace& ws);
+// The sunshine of a period as the tables show it: the record's value, or with the radiation
+// unit the radiation (MJ/m²/day) its fraction gives on the period's representative day.
+double SunshineShown(const Workspace& ws, PeriodKind kind, int m, int i);
+// The Sun column's value in the average row: AverageRow[5], or with the radiation unit the
+// mean of the months' radiations shown.
+double SunshineAverageShown(const Workspace& ws);
 // The ETo unit of a table of the kind: "mm/day", or the period total without etoasmmday.
 std::string EtoUnit(const Workspace& ws, int kind);
 

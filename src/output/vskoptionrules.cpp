@@ -185,7 +185,9 @@ void ChangeClimateUnits(Workspace& ws, const ClimateUnits& from, const ClimateUn
     if (from.humidityasperc != to.humidityasperc)
       ConvertHumidityUnits(record, ws.climate.TempMinMax, code, to.humidityasperc);
     if (from.windaskmday != to.windaskmday) ConvertWindUnits(record, code, to.windaskmday);
-    ConvertSunshine(record, code, from.sunshineunit, to.sunshineunit);
+    // Radiation is held as the fraction: between the two nothing changes in the record.
+    ConvertSunshine(record, code, HeldSunshineUnit(from.sunshineunit),
+                    HeldSunshineUnit(to.sunshineunit));
   }
   if (data && from.etoasmmday != to.etoasmmday) ConvertEToPerPeriod(ws, to.etoasmmday);
   Options& o = ws.options;

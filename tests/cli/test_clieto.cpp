@@ -112,6 +112,37 @@ TEST(CliEto, MeasuredEToSetsOnlyTheETo) {
   }
 }
 
+// A settings file with the radiation unit (code 4): "sunshine" is the radiation the window
+// shows for the fraction the record holds, which the calculation uses as the fraction unit does.
+TEST(CliEto, RadiationUnitFromTheSettingsFile) {
+  TempDir dir;
+  const std::string settings = dir.File("VESKARO.INI");
+  WriteText(settings, "[Climate/ETo options]\r\nsunshineunit=4\r\n");
+  const std::string path = Example("NAIROBI.PEM");
+  ClimateWindow window(path);
+  Workspace& ws = window.ws;
+  const std::string fractionSettings = dir.File("FRACTION.INI");
+  WriteText(fractionSettings, "[Climate/ETo options]\r\nsunshineunit=3\r\n");
+  const Json fraction =
+      ParseJson(Cli({"eto", path, "--settings", fractionSettings, "--format", "json"}));
+  const Json json = ParseJson(Cli({"eto", path, "--settings", settings, "--format", "json"}));
+  const TClimateData& d = ws.climate.Data;
+  for (int m : {1, 7}) {
+    SCOPED_TRACE(m);
+    double N = 0, Ra = 0;
+    DaylengthAndRa(d, MidMonthDay(m), N, Ra);
+    const double f = std::min(1.0, d.Month[m].Sunshine / N);
+    EXPECT_NEAR(fraction["month"][m - 1]["sunshine"].number, f, 1e-12);
+    EXPECT_NEAR(json["month"][m - 1]["sunshine"].number, (0.25 + 0.5 * f) * Ra, 1e-9);
+    // The record holds the fraction: ETo and the computed radiation are the fraction unit's.
+    EXPECT_EQ(json["month"][m - 1]["eto"].number, fraction["month"][m - 1]["eto"].number);
+    EXPECT_EQ(json["month"][m - 1]["radiation"].number,
+              fraction["month"][m - 1]["radiation"].number);
+  }
+  const cli::CliOutput text = Cli({"eto", path, "--settings", settings});
+  EXPECT_NE(text.out.find("MJ/m²/day"), std::string::npos);
+}
+
 TEST(CliEto, DailyDataPrintEveryMonthAndTheYear) {
   const cli::CliOutput text = Cli({"eto", Example("NAIROBI.PED")});
   for (const char* heading : {"\nJANUARY\n", "\nDECEMBER\n", "\nYEAR\n"})

@@ -258,6 +258,51 @@ INSTANTIATE_TEST_SUITE_P(
                 0, "Converting the sunshine from % to hours needs the latitude of the station"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A radiation column becomes the fraction n/N that gives it back through the Ångström relation
+// (then hours for the hours unit); radiations beyond what sunshine gives are held and listed,
+// and the radiation unit needs the latitude.
+TEST(ClimateImport, RadiationColumnBecomesTheSunshineThatGivesIt) {
+  ImportStation station;
+  station.Latitude = 45;
+  station.Altitude = 100;
+  const char* csv =
+      "Month,Tmin,Tmax,RH (%),Wind (km/day),Rs (MJ/m2/day)\n"
+      "3,5,15,60,150,14.3\n6,15,28,60,150,40\n12,0,8,70,150,0.5\n";
+  Options shown;
+  shown.sunshineunit = SunshineUnit::Radiation;
+  Result r = Import(csv, shown, station);
+  ASSERT_TRUE(r.data) << r.problem.text;
+  TClimateData& d = r.data->climate.Data;
+  const double raMarch = PeriodRa(d, PeriodKind::Month, 3, 0);
+  EXPECT_NEAR(d.Month[3].Sunshine, (14.3 / raMarch - 0.25) / 0.5, 1e-12);
+  EXPECT_NEAR(RadiationFromFraction(d.Month[3].Sunshine, raMarch), 14.3, 1e-12);
+  EXPECT_EQ(d.Month[6].Sunshine, 1);
+  EXPECT_EQ(d.Month[12].Sunshine, 0);
+  std::vector<std::string> months(13);
+  for (int m = 1; m <= 12; ++m) months[m] = MonthShortName(Texts(), m);
+  EXPECT_EQ(LimitedPeriodList(r.data->radiationHeld, months), "Jun, Dec");
+  ScriptedUi ui;
+  Workspace ws{ui, {2026, 12, 10}};
+  ws.options = shown;
+  ApplyClimateImport(ws, *r.data);
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_NE(ui.shown[0].text.find("Jun, Dec"), std::string::npos);
+
+  Options hours;  // the hours unit: the fraction times the day length
+  r = Import(csv, hours, station);
+  ASSERT_TRUE(r.data) << r.problem.text;
+  double N = 0, Ra = 0;
+  DaylengthAndRa(r.data->climate.Data, MidMonthDay(3), N, Ra);
+  EXPECT_NEAR(r.data->climate.Data.Month[3].Sunshine, (14.3 / Ra - 0.25) / 0.5 * N, 1e-12);
+
+  r = Import(csv, shown, {});
+  EXPECT_FALSE(r.data);
+  EXPECT_EQ(r.problem.id, Msg::ImportSunshineNeedsLatitude);
+  r = Import("Month,Tmin,Tmax,Rs\n1,5,15,61\n", shown, station);
+  EXPECT_FALSE(r.data);
+  EXPECT_EQ(r.problem.id, Msg::ImportOutOfRange);
+}
+
 TEST(ClimateImport, HumidityConversionNeedsTheRowsTemperatures) {
   Options kPa;
   kPa.humidityasperc = false;
@@ -354,7 +399,11 @@ TEST(ClimateImport, ColumnsGuessedFromHeaderNames) {
       {"month", ImportQuantity::Month, ImportUnit::None},
       {"Day", ImportQuantity::Day, ImportUnit::None},
       {"day of year", ImportQuantity::Day, ImportUnit::None},
-      {"Rs", ImportQuantity::Ignore, ImportUnit::None},
+      {"Rs", ImportQuantity::Sunshine, ImportUnit::Radiation},
+      {"Radiation", ImportQuantity::Sunshine, ImportUnit::Radiation},
+      {"Solar radiation (MJ/m2/day)", ImportQuantity::Sunshine, ImportUnit::Radiation},
+      {"ALLSKY_SFC_SW_DWN", ImportQuantity::Sunshine, ImportUnit::Radiation},
+      {"Rs MJ/m²/day", ImportQuantity::Sunshine, ImportUnit::Radiation},
       {"ETo (mm/day)", ImportQuantity::Ignore, ImportUnit::None},
       {"Rain", ImportQuantity::Ignore, ImportUnit::None},
   };

@@ -136,6 +136,25 @@ TEST_F(SettingsTest, ReadsEveryTypeWithItsRules) {
   EXPECT_EQ(back.ricetfixedany1[3], 25);
 }
 
+// Each sunshine unit has its code in the file, radiation the fourth; codes are written back as
+// read.
+TEST_F(SettingsTest, SunshineUnitCodesRoundTrip) {
+  const std::string file = dir.File("VESKARO.INI");
+  const SunshineUnit units[] = {SunshineUnit::Hours, SunshineUnit::Percent, SunshineUnit::Fraction,
+                                SunshineUnit::Radiation};
+  for (int code = 1; code <= 4; ++code) {
+    SCOPED_TRACE(code);
+    WriteText(file, "[Climate/ETo options]\r\nsunshineunit=" + std::to_string(code) + "\r\n");
+    Options o;
+    ASSERT_TRUE(ReadOptions(file, o, false, false, ws.texts));
+    EXPECT_EQ(o.sunshineunit, units[code - 1]);
+    ASSERT_TRUE(WriteOptions(file, o, ws.texts));
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(file));
+    EXPECT_EQ(ini.ReadString("Climate/ETo options", "sunshineunit", ""), std::to_string(code));
+  }
+}
+
 TEST_F(SettingsTest, OnlyTheSettingsFileSetsTheWelcomeFlags) {
   const std::string session = dir.File("crops.ses");
   WriteText(session, "[Climate/ETo options]\r\nshowgeneralinfo=0\r\nshowetoinfo=0\r\ntimopt=3\r\n");

@@ -5,6 +5,7 @@
 #include "climate/vskETocalc.h"
 #include "climate/vskclimaterecalc.h"
 #include "output/vskclimateedit.h"
+#include "output/vskclimatetable.h"
 #include "support/scriptedui.h"
 
 namespace vsk {
@@ -172,6 +173,54 @@ TEST_F(ClimateEditTest, TypedValuesAreCheckedAndStored) {
       EXPECT_EQ(jan.Radiation, MissingReal);
     }
   }
+}
+
+// With the radiation unit the Sun column takes MJ/m²/day: the record keeps the fraction that
+// gives the radiation back, the table shows the typed number again and the month's computed
+// radiation equals it on the middle day; a radiation beyond what sunshine gives is held to the
+// nearest limit with one message naming the period.
+TEST_F(ClimateEditTest, RadiationTypedIsKeptAsSunshineAndShownAgain) {
+  FillMonthly();
+  ws.options.sunshineunit = SunshineUnit::Radiation;
+  for (int m = 1; m <= 12; ++m) ws.climate.Data.Month[m].Sunshine = 0.6;
+  EXPECT_EQ(ClimateEntryLength(ws, kSunCol), 4);
+  struct Case {
+    int month;
+    const char* text;
+    const char* shown;
+    double fraction;  // -1: inside the range
+    const char* message;
+  };
+  const Case cases[] = {
+      {3, "22.4", "22.4", -1, nullptr},
+      {7, "5", "9.4", 0, "The radiation of Jul is outside"},
+      {11, "40", "23.4", 1, "The radiation of Nov is outside"},
+      {5, "51", "", -2, "Value out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ui.Clear();
+    EXPECT_TRUE(Type(c.month, kSunCol, c.text));
+    const double kept = ws.climate.Data.Month[c.month].Sunshine;
+    if (c.fraction >= 0 || c.fraction == -2) {
+      EXPECT_EQ(kept, c.fraction == -2 ? MissingReal : c.fraction);
+    }
+    const TableContent t = ClimateTable(ws);
+    EXPECT_EQ(t.Text(0, kSunCol), "Radiation");
+    EXPECT_EQ(t.Text(1, kSunCol), "MJ/m²/day");
+    EXPECT_EQ(t.Text(c.month + 1, kSunCol), c.shown);
+    const std::vector<std::string> texts = ui.TextsOf("message");
+    if (!c.message) {
+      EXPECT_TRUE(texts.empty());
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind(c.message, 0), 0u) << texts[0];
+  }
+  // The record's sunshine is the one the hours unit gives back as the same radiation.
+  const double f = ws.climate.Data.Month[3].Sunshine;
+  EXPECT_NEAR(RadiationFromFraction(f, PeriodRa(ws.climate.Data, PeriodKind::Month, 3, 0)), 22.4,
+              1e-12);
 }
 
 TEST_F(ClimateEditTest, UnchangedOrUnparsableTextStoresNothing) {

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "core/vsksettings.h"
+#include "output/vskclimatetable.h"
 #include "ui/base/vskqtext.h"
 #include "ui/dialogs/vskfoldersform.h"
 #include "ui/dialogs/vskoptionsform.h"
@@ -164,6 +165,34 @@ class OptionsTest : public MainWindowFixture {
     });
     main_->Action(Command::Options)->trigger();
     QCOMPARE(Cell(Climate(), 2, kHum), percent);
+  }
+
+  // The fourth sunshine unit: the Sun column of the open window shows the radiation its
+  // sunshine gives, headed "Radiation"; back to hours the values are those of the file.
+  void radiationUnitShowsTheRadiationOfTheSunshine() {
+    OpenMonthly();
+    const std::string hours = Cell(Climate(), 2, kSun);
+    WhenDialogShows([](TOptionsForm* d) {
+      QCOMPARE(List(d, "OptionsSunComboBox")->count(), 4);
+      QCOMPARE(List(d, "OptionsSunComboBox")->itemText(3), QStringLiteral("Radiation (MJ/m²/day)"));
+      List(d, "OptionsSunComboBox")->setCurrentIndex(3);
+      d->OkButton()->click();
+    });
+    main_->Action(Command::Options)->trigger();
+    QCOMPARE(int(ws_->options.sunshineunit), int(SunshineUnit::Radiation));
+    QCOMPARE(Cell(Climate(), 0, kSun), std::string("Radiation"));
+    QCOMPARE(Cell(Climate(), 1, kSun), std::string("MJ/m²/day"));
+    const std::string radiation = Cell(Climate(), 2, kSun);
+    QVERIFY2(std::abs(std::stod(radiation) - SunshineShown(*ws_, PeriodKind::Month, 1, 0)) <= 0.05,
+             radiation.c_str());
+    QVERIFY(radiation != hours);
+    WhenDialogShows([](TOptionsForm* d) {
+      QCOMPARE(List(d, "OptionsSunComboBox")->currentIndex(), 3);
+      List(d, "OptionsSunComboBox")->setCurrentIndex(0);
+      d->OkButton()->click();
+    });
+    main_->Action(Command::Options)->trigger();
+    QCOMPARE(Cell(Climate(), 2, kSun), hours);
   }
 
   void cancelKeepsEverything() {

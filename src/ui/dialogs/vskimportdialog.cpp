@@ -106,7 +106,7 @@ QWidget* TImportDialog::BuildColumns(const CsvTable& table, const ImportMapping&
   for (QComboBox* box : quantity_) quantityWidth = std::max(quantityWidth, box->sizeHint().width());
   for (ImportUnit u :
        {ImportUnit::DegC, ImportUnit::Percent, ImportUnit::KPa, ImportUnit::MetresPerSecond,
-        ImportUnit::KmPerDay, ImportUnit::Hours, ImportUnit::Fraction})
+        ImportUnit::KmPerDay, ImportUnit::Hours, ImportUnit::Fraction, ImportUnit::Radiation})
     unitWidth = std::max(unitWidth, fontMetrics().horizontalAdvance(QView(UnitName(ws_.texts, u))));
   columns_->resizeColumnToContents(0);
   columns_->setColumnWidth(0, columns_->columnWidth(0) + 16);

@@ -41,7 +41,8 @@ TEtoOptionsPage::TEtoOptionsPage(Workspace& ws) : TOptionsPage(ws, OptionPage::E
   auto* form = new QFormLayout(units);
   humidity_ = AddList("OptionsHumidityComboBox", {Msg::OptHumidity1, Msg::OptHumidity2});
   wind_ = AddList("OptionsWindComboBox", {Msg::OptWind1, Msg::OptWind2});
-  sunshine_ = AddList("OptionsSunComboBox", {Msg::OptSun1, Msg::OptSun2, Msg::OptSun3});
+  sunshine_ =
+      AddList("OptionsSunComboBox", {Msg::OptSun1, Msg::OptSun2, Msg::OptSun3, Msg::OptSun4});
   eto_ = AddList("OptionsEToComboBox", {Msg::OptEto1, Msg::OptEto2});
   form->addRow(Label(Msg::OptHumidityLabel), humidity_);
   form->addRow(Label(Msg::OptWindLabel), wind_);
