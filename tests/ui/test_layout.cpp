@@ -316,6 +316,11 @@ class LayoutTest : public WindowSetFixture {
         if (table->model()->flags(table->model()->index(r, c)) & Qt::ItemIsEditable)
           cell = table->model()->index(r, c);
     QVERIFY(cell.isValid());
+    // A double click on a cell restores the design size: never narrower than the texts need.
+    table->scrollTo(cell);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    Settle();
+    QCOMPARE(schedule->width(), width);
     table->setFocus();
     table->setCurrentIndex(cell);
     table->edit(cell);
