@@ -171,6 +171,8 @@ QStringList Faults(TMainForm& main) {
       const QRect r = w->frameGeometry();
       if (r.width() > kScreen.width() || r.height() > kScreen.height())
         faults << SizeFault(w, QStringLiteral("is larger than the screen"), r);
+      else if (!QRect(QPoint(0, 0), kScreen).contains(r))
+        faults << SizeFault(w, QStringLiteral("lies off the screen"), r);
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && !sub->isMinimized()) {
       const QRect area = main.MdiArea()->viewport()->rect();
