@@ -1,7 +1,7 @@
 // Layouts hold in every language: in English, French and Spanish, with every window of the
 // registry and the dialogs open on a frame of 1280x800, no text is cut or elided, no two
 // widgets of a layout overlap, and every window fits the screen and the frame's area. The
-// windows of a session each show a part of themselves, a cell edit keeps a window's width,
+// windows of a session each keep their title bar in sight, a cell edit keeps a window's width,
 // and a message box shows its whole title.
 #include <QAbstractButton>
 #include <QApplication>
@@ -190,7 +190,7 @@ void Settle() {
   }
 }
 
-// The parts of a child window's title bar that no window in front of it covers.
+// What no window in front of a child window covers of its title bar.
 QRegion ShownTitle(QMdiArea* area, QMdiSubWindow* window) {
   const auto stack = area->subWindowList(QMdiArea::StackingOrder);
   const QRect g = window->geometry();
@@ -282,13 +282,13 @@ class LayoutTest : public WindowSetFixture {
     }
   }
 
-  void eachWindowOfASessionShowsAPartOfItself_data() {
+  void eachWindowOfASessionStaysInSight_data() {
     QTest::addColumn<QString>("session");
     for (const char* session : {"MAIZE.SES", "RICE.SES", "SCHEME.SES"})
       QTest::newRow(session) << QString::fromLatin1(session);
   }
 
-  void eachWindowOfASessionShowsAPartOfItself() {
+  void eachWindowOfASessionStaysInSight() {
     QFETCH(QString, session);
     Start(QStringLiteral("en"));
     Open(qPrintable(session));
