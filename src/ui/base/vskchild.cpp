@@ -55,9 +55,17 @@ void Tvskchildform::Centre() {
   move(left, top);
 }
 
+void Tvskchildform::KeepInArea() {
+  if (isMinimized() || isMaximized()) return;
+  const QSize area = shell_.PlacementArea();
+  move(std::max(0, std::min(x(), area.width() - width())),
+       std::max(0, std::min(y(), area.height() - height())));
+}
+
 void Tvskchildform::RestoreDesignSizeAndCentre() {
   if (isMinimized() || isMaximized()) showNormal();
-  resize(DesignWidth, DesignHeight);
+  // Never narrower than the texts need: a window that grew for longer texts keeps that room.
+  resize(QSize(DesignWidth, DesignHeight).expandedTo(minimumSizeHint()));
   Centre();
 }
 

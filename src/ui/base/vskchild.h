@@ -71,6 +71,8 @@ class Tvskchildform : public QMdiSubWindow {
   void Centre();
   // Restores the design size, then centres (double click on the window).
   void RestoreDesignSizeAndCentre();
+  // Moves the window back into the frame's area when it grew past its right or lower edge.
+  void KeepInArea();
 
   int DesignWidth = 0;
   int DesignHeight = 0;

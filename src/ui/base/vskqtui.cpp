@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "core/vskglobal.h"
@@ -38,6 +39,18 @@ QStringList QtNameFilters(const std::string& filter) {
   return out;
 }
 
+void FitTitle(QMessageBox& box) {
+  // Room for the window's icon and its buttons on the title bar, in the title bar's font.
+  constexpr int kTitleBarRoom = 110;
+  const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+  const int need = fm.horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  // A box takes the least width of its layout: a spacer across the layout gives that width.
+  grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 namespace {
 
 QString Title() {
@@ -51,6 +64,7 @@ void QtUi::Show(int icon, std::string_view text) {
                   parent_);
   // Plain text: a line break is always a line break, whatever characters the text holds.
   box.setTextFormat(Qt::PlainText);
+  FitTitle(box);
   box.exec();
 }
 
@@ -103,6 +117,7 @@ Answer QtUi::ask(AskKind kind, std::string_view text, Buttons buttons) {
   }
   QMessageBox box(icon, Title(), MessageText(text), set, parent_);
   box.setTextFormat(Qt::PlainText);
+  FitTitle(box);
   switch (box.exec()) {
     case QMessageBox::Ok:
       return Answer::Ok;

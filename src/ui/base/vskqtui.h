@@ -6,6 +6,7 @@
 
 #include "core/vskui.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace vsk {
@@ -14,6 +15,9 @@ namespace vsk {
 QStringList QtNameFilters(const std::string& filter);
 // A message text with "\r" line breaks as shown in a message box.
 QString MessageText(std::string_view text);
+// Widens a message box of a short text so that its title bar shows the whole title beside the
+// window's icon and buttons (a box sizes itself by its text only).
+void FitTitle(QMessageBox& box);
 
 class QtUi : public Ui {
  public:

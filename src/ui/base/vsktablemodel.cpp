@@ -175,8 +175,10 @@ void ContentTableView::FitColumns() {
     int w = fm.horizontalAdvance(QStringLiteral("000000"));
     for (int r = 0; r < t.RowCount(); ++r)
       w = std::max(w, fm.horizontalAdvance(QStd(t.Text(r, c))));
-    fitted_[static_cast<size_t>(c)] = w + 14;
-    setColumnWidth(c, w + 14);
+    // The heading's lines need their room too, with the header's own margins.
+    w = std::max(w + 14, horizontalHeader()->sectionSizeHint(c));
+    fitted_[static_cast<size_t>(c)] = w;
+    setColumnWidth(c, w);
     setColumnHidden(c, t.ColumnHidden(c));
   }
   ShareWidth();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTabBar>
@@ -84,9 +85,21 @@ void SheetTable::Show() {
       tabs_->setTabText(i, QStd(names[static_cast<size_t>(i)]));
   }
   const int columns = model_->columnCount();
+  const QStringList headings = Headings();
   model_->SetContent(sheet_.Content(CurrentTab()));
   table_->ShowHeadingRows();
-  if (columns != model_->columnCount()) table_->FitColumns();
+  // New columns, or headings of another language or unit: the columns take their room again.
+  if (columns != model_->columnCount() || headings != Headings()) {
+    table_->horizontalHeader()->updateGeometry();
+    table_->FitColumns();
+  }
+}
+
+QStringList SheetTable::Headings() const {
+  QStringList headings;
+  for (int c = 0; c < model_->columnCount(); ++c)
+    headings << table_->model()->headerData(c, Qt::Horizontal).toString();
+  return headings;
 }
 
 void SheetTable::Commit() {

@@ -3,6 +3,7 @@
 // copy and paste through the clipboard and the pop-up menu of input and output tables.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -57,6 +58,8 @@ class SheetTable : public QWidget {
   TableContentModel* Model() const { return model_; }
   QTabBar* Tabs() const { return tabs_; }
   QWidget* CellEditor() const;
+  // The column headings shown, one text a column.
+  QStringList Headings() const;
 
  signals:
   // The records or their status changed through this table.

@@ -165,7 +165,7 @@ bool TMainForm::EstimateShown() const {
 }
 
 QSize TMainForm::PlacementArea() const {
-  return {width() - modulePanel_->width(), modulePanel_->height()};
+  return mdi_->viewport()->size();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

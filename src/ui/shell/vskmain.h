@@ -239,6 +239,8 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   void SelectHelp(bool fromMenu);
   void BuildModulePanel();
   void LayoutPanels();
+  // The child windows one step apart from the back to the front (after a session opens).
+  void StepWindows();
   // One action per command, from the command table; menus made of them.
   void MakeActions();
   QMenu* AddMenu(QMenu* parent, MenuId id, const char* name, Msg title);

@@ -451,7 +451,24 @@ void TMainForm::SaveSessionCommand(bool saveAs) {
 
 void TMainForm::OpenSessionFrom(const std::string& path) {
   OpenSession(ws_, *this, path);
+  StepWindows();
   UpdateDataStatus();
+}
+
+// Each window centred alone would hide the smaller ones behind the larger: from the back to
+// the front, each window sits a step lower and further right than the one behind it, keeping
+// its size, so that every title bar shows.
+void TMainForm::StepWindows() {
+  constexpr int kStep = 26;
+  const QSize area = mdi_->viewport()->size();
+  int k = 0;
+  for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+    if (!w->isVisible() || w->isMinimized() || w->isMaximized()) continue;
+    const int x = std::max(0, std::min(k * kStep, area.width() - w->width()));
+    const int y = std::max(0, std::min(k * kStep, area.height() - w->height()));
+    w->move(x, y);
+    ++k;
+  }
 }
 
 void TMainForm::OpenSessionCommand() {

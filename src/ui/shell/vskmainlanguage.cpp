@@ -10,6 +10,7 @@
 #include "core/vskhelpfiles.h"
 #include "core/vsksettings.h"
 #include "core/vskworkspace.h"
+#include "ui/base/vskchild.h"
 #include "ui/base/vskqtext.h"
 #include "ui/base/vsktextid.h"
 #include "ui/dialogs/vskoptionsform.h"
@@ -17,6 +18,21 @@
 #include "ui/shell/vskstatuspanel.h"
 
 namespace vsk {
+
+namespace {
+
+// A child window takes the room its texts ask for, as far as the frame's area allows, and
+// moves back into the area when it grew past its edges. Every widget gives up its cached
+// size first: some texts were set after the layouts took the last ones.
+void GrowInto(Tvskchildform* w, const QSize& area) {
+  for (QWidget* c : w->findChildren<QWidget*>()) c->updateGeometry();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QSize wanted = w->size().expandedTo(w->sizeHint()).boundedTo(area);
+  w->resize(wanted.expandedTo(w->minimumSizeHint()));
+  w->KeepInArea();
+}
+
+}  // namespace
 
 void TMainForm::BuildLanguageMenu(QMenu* menu) {
   auto* group = new QActionGroup(menu);
@@ -74,11 +90,14 @@ bool TMainForm::ChooseLanguage(const std::string& code, bool fromMenu) {
     setWindowTitle(QText(ws_, Msg::GuiSessionTitle) + QStd(ws_.session.SessionFileName));
     for (QMdiSubWindow* w : mdi_->subWindowList())
       if (auto* child = qobject_cast<Tvskchildform*>(w)) child->Refresh();
-    // A window grows when its longer texts need the room (once the layouts took the texts).
+    // A window grows when its longer texts need the room (once the layouts took the texts);
+    // the module panel takes the width of its longest caption.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    for (QMdiSubWindow* w : mdi_->subWindowList()) {
-      if (!w->isMaximized() && !w->isMinimized()) w->resize(w->size().expandedTo(w->sizeHint()));
-    }
+    LayoutPanels();
+    for (QMdiSubWindow* w : mdi_->subWindowList())
+      if (auto* child = qobject_cast<Tvskchildform*>(w);
+          child && !w->isMaximized() && !w->isMinimized())
+        GrowInto(child, PlacementArea());
     if (!ws_.SettingsFile.empty() && !WriteLanguage(ws_.SettingsFile, code))
       ws_.error(Msg::IniWriteError);
     SelectHelp(fromMenu);

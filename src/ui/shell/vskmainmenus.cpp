@@ -330,16 +330,15 @@ void TMainForm::BuildModulePanel() {
 }
 
 void TMainForm::LayoutPanels() {
-  // Module panel: the widest caption plus 18 pixels; buttons 8 wider than the widest
-  // caption, sharing the panel's height.
+  // Module panel: as wide as the widest button needs for its caption (the style's margins
+  // included) in the language in force, the buttons sharing the panel's height.
   int widest = 0;
-  const QFontMetrics fm(moduleButtons_[0]->font());
-  for (QToolButton* b : moduleButtons_) widest = std::max(widest, fm.horizontalAdvance(b->text()));
-  modulePanel_->setFixedWidth(widest + 18);
+  for (QToolButton* b : moduleButtons_) widest = std::max(widest, b->sizeHint().width());
+  modulePanel_->setFixedWidth(widest + 10);
   const int count = static_cast<int>(moduleButtons_.size());
   const int h = (modulePanel_->height() - 6) / count;
   for (size_t k = 0; k < moduleButtons_.size(); ++k)
-    moduleButtons_[k]->setGeometry(5, 5 + static_cast<int>(k) * h, widest + 8, h);
+    moduleButtons_[k]->setGeometry(5, 5 + static_cast<int>(k) * h, widest, h);
 }
 
 }  // namespace vsk

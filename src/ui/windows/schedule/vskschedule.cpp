@@ -115,14 +115,14 @@ TScheduleForm::TScheduleForm(Shell& shell, WindowSlot slot, bool rice)
   });
   outer->addWidget(table_, 1);
 
-  auto* bottom = new QHBoxLayout;
+  auto* bottom = bottom_ = new QHBoxLayout;
   auto* totalsBox = WithTextId(new QGroupBox(body), ws_, Msg::OutTotalsBox);
   totals_ = new QGridLayout(totalsBox);
-  totals_->setHorizontalSpacing(10);
+  totals_->setHorizontalSpacing(6);
   bottom->addWidget(totalsBox, 2);
   auto* yieldBox = WithTextId(new QGroupBox(body), ws_, Msg::OutYieldBox);
   yield_ = new QGridLayout(yieldBox);
-  yield_->setHorizontalSpacing(14);
+  yield_->setHorizontalSpacing(8);
   bottom->addWidget(yieldBox, 1);
   outer->addLayout(bottom);
   run_.view.rice = rice;
@@ -208,12 +208,26 @@ void TScheduleForm::ShowOptions() {
 void TScheduleForm::ShowBoxes() {
   FillLabelGrid(totals_, ScheduleTotalsTable(ws_, run_.view));
   FillLabelGrid(yield_, YieldTable(ws_, run_.view));
-  // Longer values than at the start: the window grows so that no text is cut.
   if (!widget()) return;
-  widget()->layout()->activate();
+  // The boxes sit side by side while the frame has the room for both (their texts are longer
+  // in some languages), else the yield box goes under the totals.
+  const int room = shell_.PlacementArea().width() - (width() - widget()->width());
+  for (QBoxLayout::Direction direction : {QBoxLayout::LeftToRight, QBoxLayout::TopToBottom}) {
+    bottom_->setDirection(direction);
+    // The boxes' cached sizes give way to those of their new texts.
+    for (QGridLayout* grid : {totals_, yield_}) {
+      grid->invalidate();
+      grid->parentWidget()->updateGeometry();
+    }
+    widget()->layout()->invalidate();
+    widget()->layout()->activate();
+    if (widget()->minimumSizeHint().width() <= room) break;
+  }
+  // Longer values than at the start: the window grows so that no text is cut.
   const QSize need = widget()->minimumSizeHint() - widget()->size();
   if (need.width() > 0 || need.height() > 0)
     resize(width() + std::max(0, need.width()), height() + std::max(0, need.height()));
+  KeepInArea();
 }
 
 QString TScheduleForm::TotalsText(int row, int column) const {

@@ -9,6 +9,7 @@
 #include "output/vskschedulewindow.h"
 #include "ui/base/vskdatachild.h"
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -71,6 +72,7 @@ class TScheduleForm : public TDataForm {
   QRadioButton* daily_ = nullptr;
   QGridLayout* totals_ = nullptr;
   QGridLayout* yield_ = nullptr;
+  QBoxLayout* bottom_ = nullptr;  // the totals and yield boxes
 };
 
 class TCropScheduleform : public TScheduleForm {
