@@ -46,7 +46,9 @@ class LibraryTest : public MainWindowFixture {
     QVERIFY(values.contains(QStringLiteral("Maize (grain)")));
     QVERIFY(
         values.contains(QStringLiteral("FAO-56 Table 11 row 'maize grain / apr / east africa'")));
-    QVERIFY(values.contains(QStringLiteral("ky_season")));
+    // The fields still to fill are named as the crop window names them.
+    QVERIFY(values.contains(QStringLiteral("Yield response f. (total)")));
+    QVERIFY(!values.contains(QStringLiteral("ky_season")));
     dialog.SearchEdit()->setText(QStringLiteral("maize antarctica"));
     QCOMPARE(dialog.EntryList()->count(), 0);
     QVERIFY(!ok->isEnabled());
@@ -55,6 +57,8 @@ class LibraryTest : public MainWindowFixture {
     TLibraryForm soils(*ws_, false);
     soils.SearchEdit()->setText(QStringLiteral("silt"));
     QCOMPARE(soils.EntryList()->count(), 4);  // silt loam, silt, silty clay loam, silty clay
+    QVERIFY(soils.ValuesView()->toPlainText().contains(
+        QStringLiteral("Maximum rain infiltration rate")));
     QVERIFY(ui_->TextsOf("warning").empty());
   }
 

@@ -32,12 +32,6 @@ QString Row(const QString& label, const QStringList& values) {
   return row + QStringLiteral("</tr>");
 }
 
-QString Joined(const std::vector<std::string>& words) {
-  QStringList out;
-  for (const std::string& w : words) out << QStd(w);
-  return out.join(QStringLiteral(", "));
-}
-
 // The text of the library's skipped files and entries, one line each.
 QString ProblemsText(const Workspace& ws, const Library& library) {
   QStringList lines;
@@ -124,6 +118,66 @@ const LibrarySoil* TLibraryForm::SelectedSoil() const {
   return FindSoil(library_, item->data(Qt::UserRole).toString().toStdString());
 }
 
+namespace {
+
+// A field the entry leaves empty, named as the crop or soil window names it: the label and,
+// for a value per stage, the stage ("Kc (mid-season)"). A column the windows do not show
+// keeps its name in the library file.
+QString FieldLabel(const Workspace& ws, const std::string& key) {
+  struct Field {
+    const char* key;
+    Msg label;
+    Msg stage;
+  };
+  constexpr Msg kNone = Msg::Count_;
+  static constexpr Field kFields[] = {
+      {"initial_days", Msg::CropStage, Msg::CropInitial},
+      {"development_days", Msg::CropStage, Msg::CropDevelopment},
+      {"mid_days", Msg::CropStage, Msg::CropMidSeason},
+      {"late_days", Msg::CropStage, Msg::CropLateSeason},
+      {"kc_ini", Msg::CropKc, Msg::CropInitial},
+      {"kc_mid", Msg::CropKc, Msg::CropMidSeason},
+      {"kc_end", Msg::CropKc, Msg::CropLateSeason},
+      {"root_initial_m", Msg::CropRootingDepth, Msg::CropInitial},
+      {"root_max_m", Msg::CropRootingDepth, Msg::CropMidSeason},
+      {"p_ini", Msg::CropCritDepletion, Msg::CropInitial},
+      {"p_mid", Msg::CropCritDepletion, Msg::CropMidSeason},
+      {"p_late", Msg::CropCritDepletion, Msg::CropLateSeason},
+      {"ky_ini", Msg::CropYieldResponse, Msg::CropInitial},
+      {"ky_dev", Msg::CropYieldResponse, Msg::CropDevelopment},
+      {"ky_mid", Msg::CropYieldResponse, Msg::CropMidSeason},
+      {"ky_late", Msg::CropYieldResponse, Msg::CropLateSeason},
+      {"ky_season", Msg::CropYieldResponse, Msg::CropTotal},
+      {"nursery_days", Msg::CropStage, Msg::CropNursery},
+      {"kc_nursery", Msg::CropKc, Msg::CropNursery},
+      {"kc_dry_nursery", Msg::CropKcDry, Msg::CropNursery},
+      {"nursery_area_percent", Msg::CropNurseryArea, kNone},
+      {"kc_dry_land_preparation", Msg::CropKcDry, Msg::CropLandPrep},
+      {"land_preparation_days", Msg::CropStage, Msg::CropLandPrep},
+      {"puddling_days", Msg::CropStage, Msg::CropPuddling},
+      {"kc_land_preparation", Msg::CropKc, Msg::CropLandPrep},
+      {"total_available_moisture_mm_per_m", Msg::SoilTotalAvail, kNone},
+      {"max_infiltration_mm_per_day", Msg::SoilMaxInfiltration, kNone},
+      {"max_root_depth_cm", Msg::SoilMaxRootDepth, kNone},
+      {"initial_depletion_percent", Msg::SoilInitialDepletion, kNone},
+  };
+  for (const Field& f : kFields) {
+    if (key != f.key) continue;
+    QString text = QText(ws, f.label).trimmed();
+    if (f.stage != kNone) text += QStringLiteral(" (") + QText(ws, f.stage) + QLatin1Char(')');
+    return text;
+  }
+  return QStd(key);
+}
+
+QString FieldLabels(const Workspace& ws, const std::vector<std::string>& keys) {
+  QStringList labels;
+  for (const std::string& key : keys) labels << FieldLabel(ws, key);
+  return labels.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 void TLibraryForm::ShowValues() {
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(list_->currentItem() != nullptr);
   QString html = QStringLiteral("<table cellspacing=\"4\">");
@@ -161,7 +215,8 @@ void TLibraryForm::ShowValues() {
   html += QStringLiteral("</table>");
   if (!missing.empty())
     html += QStringLiteral("<p><b>") + QText(ws_, Msg::GuiLibraryToFill).toHtmlEscaped() +
-            QStringLiteral(":</b> ") + Joined(missing).toHtmlEscaped() + QStringLiteral("</p>");
+            QStringLiteral(":</b> ") + FieldLabels(ws_, missing).toHtmlEscaped() +
+            QStringLiteral("</p>");
   if (!source.empty())
     html += QStringLiteral("<p><b>") + QText(ws_, Msg::GuiLibrarySource).toHtmlEscaped() +
             QStringLiteral(":</b> ") + QStd(source).toHtmlEscaped() + QStringLiteral("</p>");
