@@ -218,8 +218,7 @@ class CaseRunner {
         const SeasonSummary sum = SummariseView(ws_, run.view);
         r.netIrrigation = sum.NetIrrigation;
         r.grossIrrigation = sum.GrossIrrigation.value_or(MissingReal);
-        r.yieldReduction =
-            ComputeScheduleYield(run.view.totals, ws_.crop.YieldResponse).yieldReduction[4];
+        r.yieldReduction = sum.YieldReduction[5].value_or(MissingReal);
       }
     }
     if (pattern) {

@@ -301,16 +301,21 @@ void WriteScheduleJson(JsonWriter& json, const Workspace& ws, const ScheduleView
   json.Key("actual_irrigation_requirement").Real(s.ActualIrrigationRequirement);
   json.Key("efficiency_rain").Real(shown(s.EfficiencyRain));
   json.EndObject();
-  const ScheduleYield y = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
+  // Stages A..D and the season; a value the summary does not have is written as missing.
+  auto values = [&](const std::optional<double>* from, int count) {
+    json.BeginArray();
+    for (int i = 1; i <= count; ++i) json.Real(shown(from[i]));
+    json.EndArray();
+  };
   json.Key("yield").BeginObject();
   json.Key("reduction_etc");
-  RealArray(json, y.reductionEtc, 5);
+  values(s.ReductionEtc, 5);
   json.Key("ky");
-  RealArray(json, y.ky, 5);
+  RealArray(json, s.YieldResponse + 1, 5);
   json.Key("yield_reduction");
-  RealArray(json, y.yieldReduction, 5);
+  values(s.YieldReduction, 5);
   json.Key("cumulative");
-  RealArray(json, y.cumulative, 4);
+  values(s.Cumulative, 4);
   json.EndObject();
 }
 

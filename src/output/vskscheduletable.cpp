@@ -109,6 +109,11 @@ std::string TotalsLine(const TotalsWidths& w, const std::string& l1, const std::
 // The stage columns of the yield lines are 10 wide.
 constexpr int kYieldColumn = 10;
 
+// A value of the summary, or MissingReal where it has none.
+double Known(const std::optional<double>& value) {
+  return value.value_or(MissingReal);
+}
+
 std::string YieldLine(const std::string& label, const std::string values[5],
                       const std::string& unit) {
   std::string line = Blanks(2) + LeftAlignChars(label, ' ', 30);
@@ -117,16 +122,17 @@ std::string YieldLine(const std::string& label, const std::string values[5],
 }
 
 void AppendYieldLines(std::vector<std::string>& lines, const Workspace& ws,
-                      const ScheduleYield& y) {
+                      const SeasonSummary& y) {
   const std::string heads[5] = {"A", "B", "C", "D", T(ws, Msg::OutSeason)};
   lines.push_back(YieldLine(T(ws, Msg::OutStageHeading), heads, ""));
   lines.emplace_back();
   std::string red[5], ky[5], yr[5], cum[5];
   for (int i = 0; i < 5; ++i) {
     // The values of a stage column line up on their decimal points.
-    std::vector<std::string> column = {BoxValue(y.reductionEtc[i]), BoxValue(y.ky[i], 2),
-                                       BoxValue(y.yieldReduction[i]),
-                                       i < 4 ? BoxValue(y.cumulative[i]) : std::string()};
+    std::vector<std::string> column = {
+        BoxValue(Known(y.ReductionEtc[i + 1])), BoxValue(y.YieldResponse[i + 1], 2),
+        BoxValue(Known(y.YieldReduction[i + 1])),
+        i < 4 ? BoxValue(Known(y.Cumulative[i + 1])) : std::string()};
     AlignNumbers(column);
     red[i] = column[0];
     ky[i] = column[1];
@@ -146,7 +152,7 @@ constexpr int kStationPart = 35;
 constexpr int kCropPart = 30;
 
 // Report lines 1 to 3 of both windows: stations, crop, soil, dates and the yield reduction.
-void AppendHeaderLines(std::vector<std::string>& lines, const Workspace& ws, const ScheduleYield& y,
+void AppendHeaderLines(std::vector<std::string>& lines, const Workspace& ws, const SeasonSummary& y,
                        bool rice) {
   lines.push_back(
       LeftField(LabelValue(ws, Msg::OutEtoStation, ws.climate.Data.Station, ":  "), kStationPart) +
@@ -171,18 +177,6 @@ std::string TableFormatCaption(const Workspace& ws, const ScheduleView& view) {
 SeasonSummary SummariseView(const Workspace& ws, const ScheduleView& view) {
   const int efficiency = view.rice ? ws.options.riceappleff : ws.options.appleff;
   return SummariseSeason(view.totals, efficiency, ws.crop.YieldResponse);
-}
-
-ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& t, const double yieldResponse[6]) {
-  const SeasonSummary season = SummariseSeason(t, 100, yieldResponse);
-  ScheduleYield y{};
-  for (int k = 1; k <= 5; ++k) {
-    y.reductionEtc[k - 1] = season.ReductionEtc[k].value_or(MissingReal);
-    y.ky[k - 1] = season.YieldResponse[k];
-    y.yieldReduction[k - 1] = season.YieldReduction[k].value_or(MissingReal);
-    if (k <= 4) y.cumulative[k - 1] = season.Cumulative[k].value_or(MissingReal);
-  }
-  return y;
 }
 
 std::vector<const ScheduleDayView*> ShownScheduleRows(const ScheduleView& view) {
@@ -281,8 +275,8 @@ std::string DryApplicationDescription(const Workspace& ws) {
   }
 }
 
-std::string YieldReductionText(const ScheduleYield& yield) {
-  return std::string(" ").append(BoxValue(yield.yieldReduction[4])).append(" %");
+std::string YieldReductionText(const SeasonSummary& season) {
+  return std::string(" ").append(BoxValue(Known(season.YieldReduction[5]))).append(" %");
 }
 
 TableContent DryScheduleTable(const Workspace& ws, const ScheduleView& view) {
@@ -405,8 +399,7 @@ TableContent ScheduleTotalsTable(const Workspace& ws, const ScheduleView& view) 
 }
 
 TableContent YieldTable(const Workspace& ws, const ScheduleView& view) {
-  const double* ky = ws.crop.YieldResponse;
-  const ScheduleYield y = ComputeScheduleYield(view.totals, ky);
+  const SeasonSummary y = SummariseView(ws, view);
   TableContent t(5, 6);
   t.headingRows = 1;
   t.SetText(0, 0, T(ws, Msg::OutStageHeading));
@@ -421,16 +414,16 @@ TableContent YieldTable(const Workspace& ws, const ScheduleView& view) {
       std::string v;
       switch (r) {
         case 0:
-          v = BoxValue(y.reductionEtc[i]);
+          v = BoxValue(Known(y.ReductionEtc[i + 1]));
           break;
         case 1:
-          v = BoxValue(y.ky[i], 2);
+          v = BoxValue(y.YieldResponse[i + 1], 2);
           break;
         case 2:
-          v = BoxValue(y.yieldReduction[i]);
+          v = BoxValue(Known(y.YieldReduction[i + 1]));
           break;
         default:
-          v = i < 4 ? BoxValue(y.cumulative[i]) : std::string();
+          v = i < 4 ? BoxValue(Known(y.Cumulative[i + 1])) : std::string();
           break;
       }
       t.SetText(r + 1, i + 1, v);
@@ -487,7 +480,7 @@ std::vector<std::string> DrySchedulingOptionLines(const Workspace& ws) {
 std::vector<std::string> DryScheduleReportLines(const Workspace& ws, const ScheduleView& view,
                                                 const ReportOptions& options) {
   std::vector<std::string> lines;
-  const ScheduleYield y = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
+  const SeasonSummary y = SummariseView(ws, view);
   AppendHeaderLines(lines, ws, y, false);
   lines.push_back(T(ws, Msg::OutCropSchedulingOptions));
   for (std::string& line : DrySchedulingOptionLines(ws)) lines.push_back(std::move(line));
@@ -673,7 +666,7 @@ std::vector<std::string> RiceSchedulingOptionLines(const Workspace& ws) {
 std::vector<std::string> RiceScheduleReportLines(const Workspace& ws, const ScheduleView& view,
                                                  const ReportOptions& options) {
   std::vector<std::string> lines;
-  const ScheduleYield y = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
+  const SeasonSummary y = SummariseView(ws, view);
   AppendHeaderLines(lines, ws, y, true);
   lines.push_back(T(ws, Msg::OutRiceSchedulingOptions));
   lines.emplace_back();

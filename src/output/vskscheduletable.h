@@ -32,15 +32,6 @@ struct ScheduleDayView {
 // The season totals of a run.
 using ScheduleRunTotals = SeasonTotals;
 
-// Yield reductions in % (Ky as the factor): [0..3] stages A..D, [4] the season. MissingReal
-// where a stage (or the season) has no ETc, and for the cumulative value from there on.
-struct ScheduleYield {
-  double reductionEtc[5];
-  double ky[5];
-  double yieldReduction[5];
-  double cumulative[4];
-};
-
 struct ScheduleView {
   bool rice = false;
   bool irrigationFormat = true;  // "Irrigation schedule" (true) or every day
@@ -51,8 +42,6 @@ struct ScheduleView {
 // The season summary of a view with the application efficiency of its crop (rice or dry) and
 // the yield response factors of the session crop.
 SeasonSummary SummariseView(const Workspace& ws, const ScheduleView& view);
-// The yield reductions of SummariseSeason in the form of the yield box.
-ScheduleYield ComputeScheduleYield(const ScheduleRunTotals& totals, const double yieldResponse[6]);
 
 // The rows the table shows: every day, or in the irrigation format the days with an
 // irrigation and the last day.
@@ -73,7 +62,7 @@ std::string DryTimingDescription(const Workspace& ws);
 std::string DryTimingSecondLine(const Workspace& ws);
 std::string DryApplicationDescription(const Workspace& ws);
 // " " + season yield reduction + " %".
-std::string YieldReductionText(const ScheduleYield& yield);
+std::string YieldReductionText(const SeasonSummary& season);
 
 TableContent DryScheduleTable(const Workspace& ws, const ScheduleView& view);
 TableContent RiceScheduleTable(const Workspace& ws, const ScheduleView& view);

@@ -108,13 +108,12 @@ TEST_F(ScheduleTableTest, SummaryAndYieldFormulas) {
   const SeasonSummary empty = SummariseSeason(none, 70, ws.crop.YieldResponse);
   EXPECT_FALSE(empty.EfficiencySchedule.has_value());
   EXPECT_FALSE(empty.EfficiencyRain.has_value());
-  const ScheduleYield y = ComputeScheduleYield(none, ws.crop.YieldResponse);
-  EXPECT_DOUBLE_EQ(y.reductionEtc[1], 10);
-  EXPECT_DOUBLE_EQ(y.yieldReduction[1], 4);
-  EXPECT_EQ(y.reductionEtc[2], MissingReal);  // stage C without ETc
-  EXPECT_DOUBLE_EQ(y.cumulative[1], 4);
-  EXPECT_EQ(y.cumulative[2], MissingReal);
-  EXPECT_EQ(y.cumulative[3], MissingReal);  // stays unknown from there on
+  EXPECT_DOUBLE_EQ(empty.ReductionEtc[2].value_or(0), 10);
+  EXPECT_DOUBLE_EQ(empty.YieldReduction[2].value_or(0), 4);
+  EXPECT_FALSE(empty.ReductionEtc[3].has_value());  // stage C without ETc
+  EXPECT_DOUBLE_EQ(empty.Cumulative[2].value_or(0), 4);
+  EXPECT_FALSE(empty.Cumulative[3].has_value());
+  EXPECT_FALSE(empty.Cumulative[4].has_value());  // stays unknown from there on
 }
 
 TEST_F(ScheduleTableTest, DryReportLines) {

@@ -55,10 +55,10 @@ TEST(DryScheduleView, TheTableShowsEveryIrrigationAndTheLastDay) {
   ASSERT_TRUE(own.EfficiencyRain.has_value());
   EXPECT_EQ(box.EfficiencyRain, own.EfficiencyRain);
   EXPECT_DOUBLE_EQ(box.MoistureDeficitAtHarvest, own.MoistureDeficitAtHarvest);
-  const ScheduleYield mine = ComputeScheduleYield(view.totals, ws.crop.YieldResponse);
   for (int s = 1; s <= 5; ++s) {
     ASSERT_TRUE(own.YieldReduction[s].has_value()) << s;
-    EXPECT_DOUBLE_EQ(mine.yieldReduction[s - 1], *own.YieldReduction[s]) << s;
+    ASSERT_TRUE(box.YieldReduction[s].has_value()) << s;
+    EXPECT_DOUBLE_EQ(*box.YieldReduction[s], *own.YieldReduction[s]) << s;
   }
 }
 

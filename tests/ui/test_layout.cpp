@@ -175,7 +175,7 @@ QStringList Faults(TMainForm& main) {
         faults << SizeFault(w, QStringLiteral("lies off the screen"), r);
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && !sub->isMinimized()) {
-      const QRect area = main.MdiArea()->viewport()->rect();
+      const QRect area = main.findChild<QMdiArea*>()->viewport()->rect();
       if (!area.contains(sub->geometry()))
         faults << SizeFault(w, QStringLiteral("lies off the frame's area"), sub->geometry());
     }
@@ -252,7 +252,7 @@ class LayoutTest : public WindowSetFixture {
     if (QTest::currentTestFailed()) return;
     // ETo in the other unit (per day or per period): other column headings.
     ws_->options.etoasmmday = !ws_->options.etoasmmday;
-    for (QMdiSubWindow* w : main_->MdiArea()->subWindowList())
+    for (QMdiSubWindow* w : main_->findChild<QMdiArea*>()->subWindowList())
       if (auto* child = qobject_cast<Tvskchildform*>(w)) child->Refresh();
     Settle();
     Verify(QStringLiteral("other ETo unit"));
@@ -293,7 +293,7 @@ class LayoutTest : public WindowSetFixture {
     Start(QStringLiteral("en"));
     Open(qPrintable(session));
     Settle();
-    QMdiArea* area = main_->MdiArea();
+    QMdiArea* area = main_->findChild<QMdiArea*>();
     for (QMdiSubWindow* w : area->subWindowList()) {
       if (!w->isVisible()) continue;
       const QRect shown = ShownTitle(area, w).boundingRect();

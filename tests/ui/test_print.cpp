@@ -125,7 +125,7 @@ class PrintTest : public MainWindowFixture {
     QTimer::singleShot(0, this, [&] {
       if (auto* preview = Print()->findChild<TVeskaroPreview*>()) {
         caption = preview->windowTitle();
-        statusWhileShown = main_->StatusText();
+        statusWhileShown = main_->statusBar()->currentMessage();
         preview->close();
       }
     });

@@ -261,7 +261,7 @@ class SessionWorkTest : public MainWindowFixture {
     main_->OpenCommandLineFile(Example("NAIROBI.PEM"));
     main_->OpenCommandLineFile(Example("MAIZE.CRO"));
     ui_->Clear();
-    QSignalSpy shown(main_->MdiArea(), &QMdiArea::subWindowActivated);
+    QSignalSpy shown(main_->findChild<QMdiArea*>(), &QMdiArea::subWindowActivated);
     main_->ModuleButtonWidget(ModuleButton::Cwr)->click();
     QVERIFY(!ui_->shown.empty());
     QVERIFY(!frame().Window(WindowSlot::Cwr));

@@ -56,7 +56,6 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   // `commandLine` is the file named on the command line (the arguments joined), or empty.
   TMainForm(Workspace& ws, std::string commandLine = {});
   ~TMainForm() override;
-  QMdiArea* MdiArea() const { return mdi_; }
   // A library entry as new, untitled data in the crop (or soil) window, the entry's planting
   // month proposed as planting date. False when the user kept the data the window held.
   bool TakeLibraryCrop(const LibraryCrop& entry);
@@ -86,7 +85,6 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
   THelpForm* HelpWindow() const;
   // Opens the file named on the command line.
   void OpenCommandLineFile(const std::string& path);
-  QString StatusText() const;
   // The status update (run from the idle timer at most once per whole second).
   void UpdateDataStatus();
   // Welcome window shown in this run.
@@ -103,6 +101,7 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
     return moduleButtons_[static_cast<size_t>(button)];
   }
   QLabel* StatusField(int index) const;
+  // The Estimate tool button is offered (a Penman-Monteith window is active).
   bool EstimateShown() const;
   // New data of the kind of an input window's slot in the window of its family (the New tool
   // button's drop-down).
@@ -115,6 +114,8 @@ class TMainForm : public QMainWindow, public SessionHost, public Shell {
 
  private:
   // ---- the shell, the session commands and the commands (vskmain*.cpp) ----
+  QMdiArea* MdiArea() const { return mdi_; }
+  QString StatusText() const;
   bool AnyWindowOpen() const override { return ChildCount() > 0; }
   void SetEstimateNewData(bool all) override { estimateNewData_ = all; }
   bool EstimateNewData() const override { return estimateNewData_; }

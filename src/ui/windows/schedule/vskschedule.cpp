@@ -174,7 +174,7 @@ void TScheduleForm::Refresh() {
 }
 
 void TScheduleForm::ShowHeader() {
-  const ScheduleYield yield = ComputeScheduleYield(run_.view.totals, ws_.crop.YieldResponse);
+  const SeasonSummary yield = SummariseView(ws_, run_.view);
   const std::string texts[7] = {
       ws_.climate.Data.Station,  ws_.crop.CropName, DateText(ws_.session.PlantingDate),
       ws_.rain.Data.RainStation, ws_.soil.SoilName, DateText(SessionHarvestDate(ws_)),
